@@ -1,0 +1,25 @@
+# The libraries from packages.txt, each as a target lib::<name>.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(quib_pkg_config name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+  add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+function(quib_plain_library name)
+  add_library(lib::${name} INTERFACE IMPORTED)
+  target_link_libraries(lib::${name} INTERFACE ${ARGN})
+endfunction()
+
+quib_pkg_config(curl libcurl)
+quib_pkg_config(fmt fmt)
+quib_pkg_config(json nlohmann_json)
+quib_pkg_config(protobuf protobuf)
+quib_pkg_config(protobuf_lite protobuf-lite)
+quib_pkg_config(pugixml pugixml)
+quib_pkg_config(rsvg librsvg-2.0)
+quib_pkg_config(sdl sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+quib_pkg_config(zlib zlib)
+quib_plain_library(box2d box2d)
+quib_plain_library(mbedtls mbedcrypto)

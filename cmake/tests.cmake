@@ -1,0 +1,18 @@
+find_package(GTest REQUIRED CONFIG)
+include(GoogleTest)
+
+quib_content(test_content tests/content test-res ${PROJECT_BINARY_DIR}/res)
+add_dependencies(test_content content)
+
+quib_library(test_support tests/support ABOVE quib::content_compiler GTest::gmock)
+
+# One program a folder: tests/engine becomes engine_tests.
+foreach(folder engine outside varnok framework data services level world ui app tools flows)
+  quib_sources(sources tests/${folder})
+  if(sources)
+    add_executable(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE quib::test_support GTest::gmock_main)
+    add_dependencies(${folder}_tests test_content)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
+endforeach()

@@ -1,0 +1,16 @@
+# The content compiler links the whole game, to check templates against the real components.
+quib_library(content_compiler tools/content
+  ABOVE quib::app USES lib::rsvg lib::pugixml lib::zlib)
+quib_program(quib-content tools/content quib::content_compiler)
+
+# Always runs; the compiler itself knows what is up to date. The image libraries keep their caches
+# until exit, which is no leak.
+function(quib_content name source output)
+  add_custom_target(${name} ALL
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+      $<TARGET_FILE:quib-content> ${source} ${PROJECT_BINARY_DIR}/${output} ${ARGN}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Compiling ${source}")
+endfunction()
+
+quib_content(content content res)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/content/build.h"
+
+namespace content {
+
+// Runs every step and returns the failures, each as "file:line: reason". `otherResources` are
+// compiled folders that this content may refer to. No engine may be running.
+std::vector<std::string> Compile(const std::string& sourceFolder, const std::string& outputFolder,
+                                 std::vector<std::string> otherResources = {});
+
+// The steps, in the order they run.
+
+// files/: taken over as they are.
+void CopyFiles(Build& build);
+
+// art/: SVG to atlases.
+
+// anim/: skeletons, clips and animators.
+
+// objects/: templates.
+void CompileObjects(Build& build);
+
+// levels/: maps.
+
+// config/ and lang/: the tables and the texts.
+
+// ui/: widget packages.
+
+}  // namespace content
