@@ -25,6 +25,15 @@ bool HitsHiddenEnd(b2Fixture& fixture, Vec2 normal) {
   return std::abs(Dot((to - from).Normalized(), normal)) > 0.5f;
 }
 
+bool IsSlanted(Vec2 normal) {
+  return std::min(std::abs(normal.x), std::abs(normal.y)) > kNearlyZero;
+}
+
+// The upright and the level direction that a slanted one lies between.
+std::pair<Vec2, Vec2> AxesAround(Vec2 normal) {
+  return {normal.y > 0 ? kUp : kDown, normal.x > 0 ? kRight : kLeft};
+}
+
 }  // namespace
 
 void ContactRules::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) {
@@ -35,11 +44,11 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) 
   b2WorldManifold touch{};
   contact->GetWorldManifold(&touch);
   if (!filter_.Allows(a, b) || HitsHiddenEnd(fixtureA, FromBox2d(touch.normal)) ||
-      HitsHiddenEnd(fixtureB, FromBox2d(touch.normal))) {
+      HitsHiddenEnd(fixtureB, FromBox2d(touch.normal)) || IsSeamUnderCut(*contact, touch)) {
     contact->SetEnabled(false);
     return;
   }
-  if (SmoothSeam(*contact, touch.normal)) contact->GetWorldManifold(&touch);
+  if (FlattenSeam(*contact, touch)) contact->GetWorldManifold(&touch);
 
   const PhysicsMaterial surfaceA = a.Surface();
   const PhysicsMaterial surfaceB = b.Surface();
@@ -56,36 +65,53 @@ void ContactRules::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) 
 
 // Round feet sink a hair into the ground, so the corner of the next brick in a row would kick them
 // up. Where a neighbour carries the surface on past a corner, the corner counts as flat.
-bool ContactRules::SmoothSeam(b2Contact& contact, const b2Vec2& normal) {
+bool ContactRules::FlattenSeam(b2Contact& contact, const b2WorldManifold& touch) {
   b2Fixture& ground = *contact.GetFixtureA();
   b2Fixture& foot = *contact.GetFixtureB();
-  const b2Body& groundBody = *ground.GetBody();
+  const Vec2 normal = FromBox2d(touch.normal);
   if (foot.GetType() != b2Shape::e_circle || ground.GetType() == b2Shape::e_circle ||
-      groundBody.GetType() == b2_dynamicBody) {
+      !IsSlanted(normal)) {
     return false;
   }
-  const Vec2 level{std::copysign(1.0f, normal.x), 0};
-  const Vec2 upright{0, std::copysign(1.0f, normal.y)};
-  const auto [face, beyond] = std::abs(normal.y) > std::abs(normal.x) ? std::pair{upright, level}
-                                                                      : std::pair{level, upright};
-  if (Dot(FromBox2d(normal), beyond) < kNearlyZero) return false;
-
   b2Manifold& manifold = *contact.GetManifold();
-  const b2Vec2 corner = groundBody.GetWorldPoint(manifold.localPoint);
+  const b2Vec2 corner = ground.GetBody()->GetWorldPoint(manifold.localPoint);
   const b2Vec2 centre = foot.GetBody()->GetWorldPoint(manifold.points[0].localPoint);
-  const bool isOnSlope = std::abs(b2Cross(centre - corner, normal)) > kNearlyZero;
+  const bool isOnSlope = std::abs(b2Cross(centre - corner, touch.normal)) > kNearlyZero;
   if (isOnSlope) return false;
 
-  const Vec2 probe = FromBox2d(corner) + (beyond - face) * kSeamProbe;
+  auto [face, beyond] = AxesAround(normal);
+  if (std::abs(normal.x) > std::abs(normal.y)) std::swap(face, beyond);
+  if (!HasNeighbour(ground, foot, FromBox2d(corner), beyond - face)) return false;
+  manifold.type = b2Manifold::e_faceA;
+  manifold.localNormal = ground.GetBody()->GetLocalVector(ToBox2d(face));
+  return true;
+}
+
+// The same corner meeting the cut corner of a box, which the neighbour holds up well enough.
+bool ContactRules::IsSeamUnderCut(b2Contact& contact, const b2WorldManifold& touch) {
+  const b2Manifold& manifold = *contact.GetManifold();
+  const bool footIsA = manifold.type == b2Manifold::e_faceA;
+  b2Fixture& foot = *(footIsA ? contact.GetFixtureA() : contact.GetFixtureB());
+  b2Fixture& ground = *(footIsA ? contact.GetFixtureB() : contact.GetFixtureA());
+  const Vec2 normal = FromBox2d(footIsA ? -touch.normal : touch.normal);
+  if (foot.GetType() != b2Shape::e_polygon || ground.GetType() == b2Shape::e_circle ||
+      manifold.pointCount != 1 || !IsSlanted(normal)) {
+    return false;
+  }
+  const auto [upright, level] = AxesAround(normal);
+  const Vec2 corner = FromBox2d(touch.points[0]);
+  return HasNeighbour(ground, foot, corner, level - upright) ||
+         HasNeighbour(ground, foot, corner, upright - level);
+}
+
+bool ContactRules::HasNeighbour(b2Fixture& ground, b2Fixture& foot, Vec2 corner, Vec2 towards) {
+  if (ground.GetBody()->GetType() == b2_dynamicBody) return false;
+  const Vec2 probe = corner + towards * kSeamProbe;
   const auto& near = index_.Near(Rect::Around(probe, {}), LayerMask::All());
-  const bool carriesOn = std::any_of(near.begin(), near.end(), [&](const Collider* other) {
+  return std::any_of(near.begin(), near.end(), [&](const Collider* other) {
     return other != &ColliderOf(ground) && !other->IsTrigger() && !other->GetBody() &&
            filter_.Allows(*other, ColliderOf(foot)) && other->WorldShape().Contains(probe);
   });
-  if (!carriesOn) return false;
-  manifold.type = b2Manifold::e_faceA;
-  manifold.localNormal = groundBody.GetLocalVector(ToBox2d(face));
-  return true;
 }
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <box2d/b2_world_callbacks.h>
 
+#include "engine/core/math.h"
+
+struct b2WorldManifold;
+
 namespace engine {
 
 class Collider;
@@ -19,7 +23,10 @@ class ContactRules final : public b2ContactListener {
   void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
 
  private:
-  bool SmoothSeam(b2Contact& contact, const b2Vec2& normal);
+  bool FlattenSeam(b2Contact& contact, const b2WorldManifold& touch);
+  bool IsSeamUnderCut(b2Contact& contact, const b2WorldManifold& touch);
+  // Whether other static ground that stops the foot lies just that way from a corner of `ground`.
+  bool HasNeighbour(b2Fixture& ground, b2Fixture& foot, Vec2 corner, Vec2 towards);
 
   const CollisionFilter& filter_;
   ColliderIndex& index_;
