@@ -1,0 +1,82 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/audio/voice.h"
+#include "engine/scene/fields.h"
+
+namespace engine {
+
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
+
+void AudioSource::Describe(Fields<AudioSource>& fields) {
+  fields.Add("clip", &AudioSource::clip)
+      .Add("loop", &AudioSource::loop)
+      .Add("pitch", &AudioSource::pitch)
+      .Add("volume", &AudioSource::volume_, &AudioSource::ApplyVolume)
+      .Add("muted", &AudioSource::muted_, &AudioSource::ApplyVolume);
+}
+REGISTER_COMPONENT(AudioSource);
+
+void AudioSource::Play() {
+  const bool resumes = paused_;
+  SetPaused(false);
+  if (resumes) return;
+  std::erase_if(sounds_, [](const Sound& sound) { return !sound.oneShot; });
+  if (clip) Start(*clip, 1, false);
+}
+
+void AudioSource::PlayOnce(const AudioClip& oneShot, float volumeScale) {
+  Start(oneShot, volumeScale, true);
+}
+
+void AudioSource::Start(const AudioClip& started, float volumeScale, bool oneShot) {
+  if (!Live()) return;
+  std::erase_if(sounds_, [](const Sound& sound) { return sound.voice->Over(); });
+  sounds_.push_back(
+      {std::make_unique<Voice>(started, loop && !oneShot, pitch, Loudness() * volumeScale),
+       volumeScale, oneShot});
+}
+
+void AudioSource::Pause() {
+  if (IsPlaying()) SetPaused(true);
+}
+
+void AudioSource::SetPaused(bool paused) {
+  paused_ = paused;
+  for (const Sound& sound : sounds_) sound.voice->SetPaused(paused);
+}
+
+void AudioSource::Stop() {
+  sounds_.clear();
+  paused_ = false;
+}
+
+bool AudioSource::IsPlaying() const {
+  return !paused_ && std::any_of(sounds_.begin(), sounds_.end(),
+                                 [](const Sound& sound) { return !sound.voice->Over(); });
+}
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = Clamp01(volume);
+  ApplyVolume();
+}
+
+void AudioSource::SetMuted(bool muted) {
+  muted_ = muted;
+  ApplyVolume();
+}
+
+void AudioSource::SetGroup(std::shared_ptr<const MixerGroup> group) {
+  group_ = std::move(group);
+  ApplyVolume();
+}
+
+float AudioSource::Loudness() const { return muted_ ? 0 : volume_ * (group_ ? group_->volume : 1); }
+
+void AudioSource::ApplyVolume() {
+  for (const Sound& sound : sounds_) sound.voice->SetVolume(Loudness() * sound.volumeScale);
+}
+
+}  // namespace engine
