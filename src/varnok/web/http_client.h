@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varnok {
+
+struct WebRequest {
+  std::string url;
+  std::optional<std::string> postBody{};  // A GET without one.
+  std::map<std::string, std::string> headers{};
+  int timeoutSeconds = 0;  // 0: none.
+
+  // Filled in when it completes.
+  long status = 0;
+  std::string error{};  // A transport error, or a status of 400 or above.
+  std::string answer{};
+
+  bool Failed() const { return !error.empty(); }
+};
+
+// Runs http and https transfers without blocking. Certificates are verified.
+class HttpClient {
+ public:
+  using Completion = std::function<void(const WebRequest&)>;
+
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // False, and `done` never runs, for any other scheme or a header with a line break.
+  bool Start(WebRequest request, Completion done);
+  // Advances the transfers and runs the completions of those that have ended.
+  void Poll();
+
+ private:
+  struct Transfer;
+
+  void* multi_;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace varnok
