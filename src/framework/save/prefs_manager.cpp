@@ -1,0 +1,137 @@
+#include "framework/save/prefs_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/core/value.h"
+#include "framework/save/file_utils.h"
+#include "framework/save/prefs_model.h"
+
+namespace quib {
+
+PrefsManager::PrefsManager() = default;
+PrefsManager::~PrefsManager() = default;
+
+PrefsManager& PrefsManager::inst() { return Singleton<PrefsManager>(); }
+
+void PrefsManager::Initialize(bool autoSave, std::string codeword) {
+  hasInit_ = true;
+  autoSave_ = autoSave;
+  codeword_ = std::move(codeword);
+  Model();
+}
+
+void PrefsManager::ManualySave() {
+  Guarded(beforeSave);
+  Write(Model());
+}
+
+PrefsModel& PrefsManager::Model() {
+  if (model_) return *model_;
+  if (const std::optional<std::string> stored = FileUtils::ReadDataFile(SaveFileName)) {
+    try {
+      model_ = std::make_unique<PrefsModel>(PrefsModel::FromJson(Scrambled(*stored)));
+      return *model_;
+    } catch (const ContentError&) {
+      FileUtils::KeepDamagedCopy(SaveFileName);
+    }
+  }
+  model_ = std::make_unique<PrefsModel>();
+  Write(*model_);
+  return *model_;
+}
+
+void PrefsManager::Write(const PrefsModel& model) const {
+  ReplaceFile(DataPath(SaveFileName), Scrambled(model.ToJson()));
+}
+
+void PrefsManager::Changed() {
+  if (autoSave_) Write(Model());
+}
+
+// Its own inverse.
+std::string PrefsManager::Scrambled(std::string text) const {
+  if (codeword_.empty()) return text;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = static_cast<char>(text[i] ^ codeword_[i % codeword_.size()]);
+  }
+  return text;
+}
+
+std::string PrefsManager::GetString(std::string_view key, std::string_view fallback) {
+  return Model().StringData.Get(key, std::string(fallback));
+}
+
+int PrefsManager::GetInt(std::string_view key, int fallback) {
+  return Model().IntData.Get(key, fallback);
+}
+
+std::uint32_t PrefsManager::GetUint(std::string_view key, std::uint32_t fallback) {
+  return Model().UintData.Get(key, fallback);
+}
+
+bool PrefsManager::GetBool(std::string_view key, bool fallback) {
+  return Model().BoolData.Get(key, fallback);
+}
+
+void PrefsManager::SetString(std::string_view key, std::string_view value) {
+  Model().StringData.Set(key, std::string(value));
+  Changed();
+}
+
+void PrefsManager::SetInt(std::string_view key, int value) {
+  Model().IntData.Set(key, value);
+  Changed();
+}
+
+void PrefsManager::SetUint(std::string_view key, std::uint32_t value) {
+  Model().UintData.Set(key, value);
+  Changed();
+}
+
+void PrefsManager::SetBool(std::string_view key, bool value) {
+  Model().BoolData.Set(key, value);
+  Changed();
+}
+
+bool PrefsManager::HasKeyForInt(std::string_view key) {
+  return Model().IntData.Find(key) != nullptr;
+}
+
+bool PrefsManager::HasKeyForString(std::string_view key) {
+  return Model().StringData.Find(key) != nullptr;
+}
+
+std::vector<std::string> PrefsManager::GetStringArray(std::string_view key) {
+  const std::string text = GetString(key);
+  if (text.empty()) return {};
+  const std::vector<std::string_view> pieces = Split(text, ',');
+  return {pieces.begin(), pieces.end()};
+}
+
+std::vector<int> PrefsManager::GetIntArray(std::string_view key) {
+  std::vector<int> numbers;
+  for (const std::string& piece : GetStringArray(key)) {
+    const std::optional<int> number = ParseInt(piece);
+    if (!number) return {};
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+void PrefsManager::SetStringArray(std::string_view key, const std::vector<std::string>& values) {
+  std::string text;
+  for (const std::string& value : values) text.append(value).push_back(',');
+  if (!text.empty()) text.pop_back();
+  SetString(key, text);
+}
+
+void PrefsManager::SetIntArray(std::string_view key, const std::vector<int>& values) {
+  std::vector<std::string> pieces;
+  pieces.reserve(values.size());
+  for (const int value : values) pieces.push_back(std::to_string(value));
+  SetStringArray(key, pieces);
+}
+
+}  // namespace quib
