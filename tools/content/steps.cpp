@@ -12,6 +12,7 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
 
   CopyFiles(build);
   // What is drawn.
+  CompileArt(build);
 
   // What moves.
 

@@ -18,6 +18,7 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
 void CopyFiles(Build& build);
 
 // art/: SVG to atlases.
+void CompileArt(Build& build);
 
 // anim/: skeletons, clips and animators.
 

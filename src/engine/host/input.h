@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/delegate.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// Escape is the back key.
+enum class Key : std::uint8_t { Left, Right, A, D, X, Z, Space, Escape };
+
+// A cancelled touch ends without having been lifted: it is no click.
+enum class TouchPhase : std::uint8_t { Began, Moved, Ended, Cancelled };
+
+struct Touch {
+  // The mouse, while its first button is down. Fingers count from 1.
+  static constexpr int kMouse = 0;
+
+  int id = kMouse;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;  // design pixels from the screen's top left corner
+};
+
+// Input that an overlay keeps from the game.
+struct InputCapture {
+  Delegate<const Touch&> onTouch;
+  Delegate<Key, bool> onKey;
+  // With an area, only the touches that begin in it; without, all touches and keys.
+  std::optional<Rect> area;
+};
+
+// Touches and keys: Singleton<Input>(). The window and scripts post them at any time; they are
+// handed out in order at the start of the next frame.
+class Input : public Tracked {
+ public:
+  Input();
+
+  void PostTouch(const Touch& touch);
+  void PostKey(Key key, bool down);
+  // The mouse moved with no button down.
+  void PostHover(Vec2 position);
+  // In notches; positive is away from the player.
+  void PostWheel(Vec2 position, float notches);
+  // Releases every key and cancels every touch.
+  void PostFocusLoss();
+
+  // These describe the current frame, and leave out what was captured.
+  bool KeyHeld(Key key) const { return (held_ & Bit(key)) != 0; }
+  bool KeyPressed(Key key) const { return (pressed_ & Bit(key)) != 0; }
+  bool KeyReleased(Key key) const { return (released_ & Bit(key)) != 0; }
+  bool TouchBegan() const { return touchBegan_; }
+  bool TouchEnded() const { return touchEnded_; }
+  // Where the latest touch or hover was.
+  Vec2 PointerPosition() const { return pointer_; }
+
+  // Lasts until released or until `owner` is destroyed; capturing again replaces it. The latest
+  // capture is asked first. One without an area first lets go of all that the game holds.
+  void Capture(Tracked& owner, InputCapture capture);
+  void Release(const Tracked& owner);
+  bool IsCapturedAt(Vec2 position) const;
+
+  Event<const Touch&> onTouch;
+  // Down or up; a held key does not repeat.
+  Event<Key, bool> onKey;
+  Event<Vec2> onHover;
+  Event<Vec2, float> onWheel;
+
+ private:
+  struct Captor {
+    Ref<Tracked> owner;
+    InputCapture capture;
+  };
+  struct Finger {
+    Touch touch;
+    std::optional<Captor> captor;
+  };
+
+  static unsigned Bit(Key key) { return 1U << static_cast<unsigned>(key); }
+  template <class F>
+  void Post(F delivery);
+  void Dispatch();
+  void HandleTouch(const Touch& touch);
+  void HandleKey(Key key, bool down);
+  void LetGo();
+  // The latest capture that covers the position; for none, that covers everything.
+  std::optional<Captor> CaptorAt(std::optional<Vec2> position) const;
+
+  std::vector<Action> posted_;
+  std::vector<Captor> captors_;
+  std::vector<Finger> fingers_;
+  unsigned held_ = 0;
+  unsigned pressed_ = 0;
+  unsigned released_ = 0;
+  bool touchBegan_ = false;
+  bool touchEnded_ = false;
+  Vec2 pointer_;
+};
+
+}  // namespace engine

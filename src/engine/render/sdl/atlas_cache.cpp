@@ -1,0 +1,73 @@
+#include "engine/render/sdl/atlas_cache.h"
+
+#include <SDL_image.h>
+
+#include <span>
+
+#include "engine/render/canvas.h"
+
+namespace engine {
+namespace {
+
+void TurnGrey(SDL_Surface& picture) {
+  for (int y = 0; y < picture.h; ++y) {
+    for (Uint32& pixel : std::span(PixelRow(picture, y), picture.w)) {
+      const auto channel = [&](int shift) { return static_cast<float>(pixel >> shift & 255); };
+      const auto grey = static_cast<Uint32>(Brightness({channel(16), channel(8), channel(0), 1}));
+      pixel = (pixel & 0xff000000) | grey * 0x010101;
+    }
+  }
+}
+
+}  // namespace
+
+const AtlasCache::Page& AtlasCache::Get(const std::string& page, int density, bool greyed) {
+  Page& entry = pages_[page].at((density - 1) * 2 + (greyed ? 1 : 0));
+  if (!entry.texture) entry = Load(page + "@" + std::to_string(density) + ".png", greyed);
+  entry.lastFrame = frame_;
+  return entry;
+}
+
+void AtlasCache::Clear() {
+  pages_.clear();
+  usedBytes_ = 0;
+}
+
+AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed) {
+  const std::string failure = "cannot load the atlas page " + file;
+  const auto picture = Own(IMG_Load(file.c_str()), failure);
+  // Converted in place: a backdrop's page is too large to hold a third time.
+  SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels,
+                    picture->pitch, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
+  if (greyed) TurnGrey(*picture);
+
+  Page page;
+  page.width = picture->w;
+  page.height = picture->h;
+  MakeRoomFor(page.Bytes());
+  page.texture = Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, page.width, page.height),
+                     failure);
+  SDL_UpdateTexture(page.texture.get(), nullptr, picture->pixels, picture->pitch);
+  SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+  usedBytes_ += page.Bytes();
+  return page;
+}
+
+void AtlasCache::MakeRoomFor(size_t bytes) {
+  while (usedBytes_ + bytes > budgetBytes_) {
+    Page* oldest = nullptr;
+    for (auto& [name, variants] : pages_) {
+      for (Page& page : variants) {
+        const bool onScreen = page.lastFrame + 1 >= frame_;
+        if (!page.texture || onScreen) continue;
+        if (oldest == nullptr || page.lastFrame < oldest->lastFrame) oldest = &page;
+      }
+    }
+    if (oldest == nullptr) return;
+    usedBytes_ -= oldest->Bytes();
+    *oldest = {};
+  }
+}
+
+}  // namespace engine

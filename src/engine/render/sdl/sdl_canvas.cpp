@@ -1,0 +1,327 @@
+#include "engine/render/sdl/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/fonts.h"
+#include "engine/render/utf8.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kSoftwareTextureBudget = 36 << 20;
+constexpr size_t kHardwareTextureBudget = 256 << 20;
+
+// Window pixels to a design pixel above which the dense pages are used. What may lie between
+// pixels needs them sooner to stay sharp.
+constexpr float kDenseAboveOnWholePixels = 1.05f;
+constexpr float kDenseAbove = 0.7f;
+
+// Text that is being scaled is rasterised at this many sizes to each doubling, not at every one.
+constexpr float kTextSizesPerOctave = 4;
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Color ToBytes(const Color& color) {
+  const auto byte = [](float value) {
+    return static_cast<Uint8>(std::lrint(std::clamp(value, 0.0f, 1.0f) * 255));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SDL_Color Shade(const Color& color, const Paint& paint) {
+  const Color tinted = color * paint.tint;
+  const float grey = Brightness(tinted);
+  return ToBytes(paint.greyed ? Color{grey, grey, grey, tinted.a} : tinted);
+}
+
+SDL_BlendMode BlendOf(const Paint& paint) {
+  return paint.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect ToPixels(const Rect& area) {
+  const auto pixel = [](float value) { return static_cast<int>(std::lrint(value)); };
+  const int x = pixel(area.x);
+  const int y = pixel(area.y);
+  return {x, y, pixel(area.x + area.width) - x, pixel(area.y + area.height) - y};
+}
+
+Rect ToRect(const SDL_Rect& pixels) {
+  return {static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.w),
+          static_cast<float>(pixels.h)};
+}
+
+// Drops the whole texels of one axis that are stretched outside `low` to `high`.
+void Trim(float& start, float& length, float& sourceStart, float& sourceLength, float low,
+          float high) {
+  const float step = length / sourceLength;
+  const float before = std::max(0.0f, std::floor((low - start) / step));
+  const float after = std::max(0.0f, std::floor((start + length - high) / step));
+  start += before * step;
+  length -= (before + after) * step;
+  sourceStart += before;
+  sourceLength -= before + after;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer),
+      fonts_(fonts),
+      software_(IsSoftware(renderer)),
+      atlases_(renderer, software_ ? kSoftwareTextureBudget : kHardwareTextureBudget),
+      glyphs_(renderer, fonts) {}
+
+void SdlCanvas::BeginFrame(float pixelScale) {
+  pixelScale_ = pixelScale;
+  SDL_Rect window{};
+  SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
+  clips_.assign(1, window);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlCanvas::EndFrame() {
+  Flush();
+  atlases_.EndFrame();
+  glyphs_.EndFrame();
+}
+
+void SdlCanvas::ReleaseTextures() {
+  atlases_.Clear();
+  glyphs_.Clear();
+}
+
+void SdlCanvas::DrawPart(const Sprite& sprite, const Rect& source, const Rect& area,
+                         const Affine& place, const Paint& paint) {
+  if (paint.tint.a <= 0 || source.width <= 0 || source.height <= 0) return;
+  const Affine toWindow = ToWindow(place);
+  Quad quad;
+  quad.Cover(area, toWindow);
+  if (!Shows(quad.Bounds())) return;
+
+  const bool whole = source.width == sprite.size.x && source.height == sprite.size.y;
+  const bool abuts = (sprite.abuts || !whole) && quad.IsSquareOn();
+  const float scale =
+      whole ? std::min(quad.across.Length() / source.width, quad.down.Length() / source.height)
+            : LengthScale(toWindow);
+  const int density = DensityFor(scale, abuts);
+  const auto texels = static_cast<float>(density);
+  const AtlasCache::Page& page = PageOf(sprite, density, paint);
+  quad.texture = page.texture.get();
+  quad.textureSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
+  quad.source = {(sprite.placeInPage.x + source.x) * texels,
+                 (sprite.placeInPage.y + source.y) * texels, source.width * texels,
+                 source.height * texels};
+  quad.color = Shade({1, 1, 1, 1}, paint);
+  quad.blend = BlendOf(paint);
+
+  const bool copied = software_ && quad.IsUpright();
+  if (abuts) {
+    quad.SnapEdges();
+  } else if (copied) {
+    quad.SnapCorner();
+  }
+  if (copied && sprite.opaque && quad.color.a == 255 && !paint.additive) {
+    quad.blend = SDL_BLENDMODE_NONE;
+  }
+  if (!software_) {
+    // Reaching into the transparent gap around a sprite gives it smooth edges at any angle.
+    if (whole && !abuts) {
+      quad.Grow(1);
+    } else {
+      quad.KeepSamplesInside();
+    }
+  }
+  Submit(quad);
+}
+
+void SdlCanvas::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertices,
+                         std::span<const int> indices, const Affine& place, const Paint& paint) {
+  if (paint.tint.a <= 0 || clips_.back().w <= 0) return;
+  const Affine toWindow = ToWindow(place);
+  SDL_Texture* texture = nullptr;
+  Rect uv;
+  if (sprite != nullptr) {
+    const int density = DensityFor(LengthScale(toWindow), false);
+    const AtlasCache::Page& page = PageOf(*sprite, density, paint);
+    const float width = static_cast<float>(page.width) / static_cast<float>(density);
+    const float height = static_cast<float>(page.height) / static_cast<float>(density);
+    const float inset = sprite->abuts ? 0.5f / static_cast<float>(density) : 0;
+    texture = page.texture.get();
+    uv = {(sprite->placeInPage.x + inset) / width, (sprite->placeInPage.y + inset) / height,
+          (sprite->size.x - 2 * inset) / width, (sprite->size.y - 2 * inset) / height};
+  }
+  BeginTriangles(texture, BlendOf(paint));
+  for (const int index : indices) indices_.push_back(static_cast<int>(vertices_.size()) + index);
+  for (const MeshVertex& vertex : vertices) {
+    const Vec2 at = toWindow.Point(vertex.position);
+    vertices_.push_back({{at.x, at.y},
+                         Shade(vertex.color, paint),
+                         {uv.x + vertex.uv.x * uv.width, uv.y + vertex.uv.y * uv.height}});
+  }
+}
+
+void SdlCanvas::FillRect(const Rect& area, const Affine& place, const Paint& paint) {
+  Quad quad;
+  quad.Cover(area, ToWindow(place));
+  if (paint.tint.a <= 0 || !Shows(quad.Bounds())) return;
+  if (quad.IsSquareOn()) quad.SnapEdges();
+  quad.color = Shade({1, 1, 1, 1}, paint);
+  quad.blend = quad.color.a == 255 && !paint.additive ? SDL_BLENDMODE_NONE : BlendOf(paint);
+  Submit(quad);
+}
+
+void SdlCanvas::DrawText(std::string_view text, Vec2 pen, const TextStyle& style,
+                         const Affine& place, const Paint& paint) {
+  if (paint.tint.a <= 0 || style.size <= 0 || LengthScale(place) <= 0) return;
+  const Affine toWindow = ToWindow(place);
+  if (style.outline > 0) DrawGlyphs(text, pen, style, style.outline, toWindow, paint);
+  DrawGlyphs(text, pen, style, 0, toWindow, paint);
+}
+
+void SdlCanvas::DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style, float outline,
+                           const Affine& toWindow, const Paint& paint) {
+  const float octaves = std::log2(LengthScale(toWindow) / pixelScale_);
+  const float scale =
+      pixelScale_ * std::exp2(std::round(octaves * kTextSizesPerOctave) / kTextSizesPerOctave);
+  const float wantedSize = style.size * scale;
+  const int pixelSize =
+      std::clamp(static_cast<int>(std::lrint(wantedSize)), 1, GlyphCache::kLargestSize);
+  const float texel =
+      wantedSize > GlyphCache::kLargestSize ? style.size / GlyphCache::kLargestSize : 1 / scale;
+  const int outlinePixels = outline > 0 ? std::clamp(static_cast<int>(std::lrint(outline / texel)),
+                                                     1, GlyphCache::kWidestOutline)
+                                        : 0;
+  Quad quad;
+  quad.textureSize = {GlyphCache::kPageSide, GlyphCache::kPageSide};
+  quad.color = Shade(outline > 0 ? style.outlineColor : style.color, paint);
+  quad.blend = BlendOf(paint);
+  const bool texelsArePixels = std::abs(texel * LengthScale(toWindow) - 1) < 0.001f;
+  for (const char32_t letter : DecodeUtf8(text)) {
+    const GlyphCache::Glyph& glyph = glyphs_.Get(letter, pixelSize, outlinePixels);
+    quad.texture = glyph.texture;
+    quad.source = ToRect(glyph.source);
+    quad.Cover({pen.x + static_cast<float>(glyph.offset.x) * texel,
+                pen.y + static_cast<float>(glyph.offset.y) * texel, quad.source.width * texel,
+                quad.source.height * texel},
+               toWindow);
+    pen.x += fonts_.Advance(letter, style);
+    if (glyph.texture == nullptr || !Shows(quad.Bounds())) continue;
+    if (quad.IsUpright() && (texelsArePixels || software_)) quad.SnapCorner();
+    Submit(quad);
+  }
+}
+
+void SdlCanvas::PushClip(const Rect& area, const Affine& place) {
+  Flush();
+  const SDL_Rect wanted = ToPixels(ToWindow(place).Bounds(area));
+  SDL_Rect clip{};
+  if (SDL_IntersectRect(&wanted, &clips_.back(), &clip) == SDL_FALSE) clip = {};
+  clips_.push_back(clip);
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlCanvas::PopClip() {
+  Flush();
+  if (clips_.size() > 1) clips_.pop_back();
+  SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+Rect SdlCanvas::VisibleArea() const {
+  const Rect pixels = ToRect(clips_.back());
+  return {pixels.x / pixelScale_, pixels.y / pixelScale_, pixels.width / pixelScale_,
+          pixels.height / pixelScale_};
+}
+
+Affine SdlCanvas::ToWindow(const Affine& place) const {
+  return Affine::Place({}, 0, {pixelScale_, pixelScale_}) * place;
+}
+
+bool SdlCanvas::Shows(const Rect& pixels) const {
+  return clips_.back().w > 0 && pixels.width > 0 && pixels.height > 0 &&
+         pixels.Overlaps(ToRect(clips_.back()));
+}
+
+const AtlasCache::Page& SdlCanvas::PageOf(const Sprite& sprite, int density, const Paint& paint) {
+  return atlases_.Get(sprite.page, density, paint.greyed);
+}
+
+int SdlCanvas::DensityFor(float scale, bool onWholePixels) const {
+  // In software the dense pages would take the memory of four, so only a large window gets them.
+  if (software_) return std::min(scale, pixelScale_) > kDenseAboveOnWholePixels ? 2 : 1;
+  return scale > (onWholePixels ? kDenseAboveOnWholePixels : kDenseAbove) ? 2 : 1;
+}
+
+void SdlCanvas::Submit(const Quad& quad) {
+  if (software_ && quad.IsUpright()) {
+    Copy(quad);
+    return;
+  }
+  BeginTriangles(quad.texture, quad.blend);
+  for (const int index : {0, 1, 2, 2, 1, 3}) {
+    indices_.push_back(static_cast<int>(vertices_.size()) + index);
+  }
+  for (const Vec2 unit : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+    const Vec2 at = quad.corner + quad.across * unit.x + quad.down * unit.y;
+    vertices_.push_back({{at.x, at.y},
+                         quad.color,
+                         {(quad.source.x + quad.source.width * unit.x) / quad.textureSize.x,
+                          (quad.source.y + quad.source.height * unit.y) / quad.textureSize.y}});
+  }
+}
+
+void SdlCanvas::Copy(Quad quad) {
+  Flush();
+  const auto [r, g, b, a] = quad.color;
+  Rect area = quad.Bounds();
+  if (quad.texture == nullptr) {
+    const SDL_Rect pixels = ToPixels(area);
+    SDL_SetRenderDrawBlendMode(renderer_, quad.blend);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRect(renderer_, &pixels);
+    return;
+  }
+  if (area.width < 1 || area.height < 1) return;
+  // SDL stretches the whole of a picture before it clips.
+  const int flip =
+      (quad.across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.down.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0) {
+    const Rect clip = ToRect(clips_.back());
+    Trim(area.x, area.width, quad.source.x, quad.source.width, clip.x, clip.x + clip.width);
+    Trim(area.y, area.height, quad.source.y, quad.source.height, clip.y, clip.y + clip.height);
+  }
+  const SDL_Rect source = ToPixels(quad.source);
+  const SDL_Rect pixels = ToPixels(area);
+  SDL_SetTextureBlendMode(quad.texture, quad.blend);
+  SDL_SetTextureColorMod(quad.texture, r, g, b);
+  SDL_SetTextureAlphaMod(quad.texture, a);
+  SDL_RenderCopyEx(renderer_, quad.texture, &source, &pixels, 0, nullptr,
+                   static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend) {
+  if (texture != batchTexture_ || blend != batchBlend_) Flush();
+  batchTexture_ = texture;
+  batchBlend_ = blend;
+}
+
+void SdlCanvas::Flush() {
+  if (indices_.empty()) return;
+  if (batchTexture_ != nullptr) {
+    SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture_, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+  }
+  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine

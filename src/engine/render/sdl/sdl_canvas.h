@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/canvas.h"
+#include "engine/render/sdl/atlas_cache.h"
+#include "engine/render/sdl/glyph_cache.h"
+#include "engine/render/sdl/quad.h"
+
+namespace engine {
+
+// The canvas on an SDL renderer. With a graphics processor everything is batched triangles; the
+// software renderer gets plain copies for whatever stands upright, which cost it far less.
+class SdlCanvas final : public Canvas {
+ public:
+  SdlCanvas(SDL_Renderer* renderer, Fonts& fonts);
+
+  void BeginFrame(float pixelScale);
+  void EndFrame();
+  // Forgets every texture; each is made again when next drawn.
+  void ReleaseTextures();
+
+  void DrawPart(const Sprite& sprite, const Rect& source, const Rect& area, const Affine& place,
+                const Paint& paint) override;
+  void DrawMesh(const Sprite* sprite, std::span<const MeshVertex> vertices,
+                std::span<const int> indices, const Affine& place, const Paint& paint) override;
+  void FillRect(const Rect& area, const Affine& place, const Paint& paint) override;
+  void DrawText(std::string_view text, Vec2 pen, const TextStyle& style, const Affine& place,
+                const Paint& paint) override;
+  void PushClip(const Rect& area, const Affine& place) override;
+  void PopClip() override;
+  Rect VisibleArea() const override;
+  float PixelScale() const override { return pixelScale_; }
+
+ private:
+  Affine ToWindow(const Affine& place) const;
+  bool Shows(const Rect& pixels) const;
+  const AtlasCache::Page& PageOf(const Sprite& sprite, int density, const Paint& paint);
+  int DensityFor(float scale, bool onWholePixels) const;
+  void DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style, float outline,
+                  const Affine& toWindow, const Paint& paint);
+  void Submit(const Quad& quad);
+  void Copy(Quad quad);
+  void BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend);
+  void Flush();
+
+  SDL_Renderer* renderer_;
+  Fonts& fonts_;
+  bool software_;
+  AtlasCache atlases_;
+  GlyphCache glyphs_;
+  float pixelScale_ = 1;
+  std::vector<SDL_Rect> clips_;  // the first is the whole window
+
+  SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine
