@@ -100,6 +100,11 @@ struct Rect {
   constexpr bool Overlaps(const Rect& o) const {
     return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
   }
+  // The smallest area around both.
+  Rect Joined(const Rect& o) const {
+    return Between({std::fmin(x, o.x), std::fmin(y, o.y)},
+                   {std::fmax(Max().x, o.Max().x), std::fmax(Max().y, o.Max().y)});
+  }
   constexpr Rect Grown(float margin) const {
     return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
   }
