@@ -75,14 +75,19 @@ class Component : public Tracked {
   // Throws, with the reason, when the values could not work.
   virtual void CheckContent() const {}
 
+ protected:
+  // No further calls of OnStep, or of OnFrame.
+  void SkipSteps() { wantsSteps_ = false; }
+  void SkipFrames() { wantsFrames_ = false; }
+
  private:
   friend class Object;
   friend class Scene;
 
   // The frequent hooks. These defaults take the component off the hook's list, so a class pays only
   // for those it overrides; they are private so that an override cannot call them.
-  virtual void OnStep() { wantsSteps_ = false; }
-  virtual void OnFrame() { wantsFrames_ = false; }
+  virtual void OnStep() { SkipSteps(); }
+  virtual void OnFrame() { SkipFrames(); }
   // This object or an ancestor was moved, turned or scaled. Only take note: change no object here.
   virtual void OnPlacementChanged() { wantsPlacement_ = false; }
 
