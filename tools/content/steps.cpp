@@ -15,6 +15,7 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
   CompileArt(build);
 
   // What moves.
+  CompileAnimations(build);
 
   // What is made of those.
   CompileObjects(build);

@@ -21,6 +21,7 @@ void CopyFiles(Build& build);
 void CompileArt(Build& build);
 
 // anim/: skeletons, clips and animators.
+void CompileAnimations(Build& build);
 
 // objects/: templates.
 void CompileObjects(Build& build);
