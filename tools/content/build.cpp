@@ -86,6 +86,13 @@ void Build::Write(const std::string& output, std::string_view bytes) {
   written_.insert(output);
 }
 
+std::set<std::string> Build::Outputs(std::string_view beginning) {
+  const std::scoped_lock lock(guard_);
+  std::set<std::string> outputs = written_;
+  std::erase_if(outputs, [&](const std::string& output) { return !output.starts_with(beginning); });
+  return outputs;
+}
+
 bool Build::Try(std::string_view source, const std::function<void()>& work) {
   std::string failure;
   try {

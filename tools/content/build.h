@@ -31,6 +31,8 @@ class Build {
 
   // An output that no step writes in a run is deleted at its end.
   void Write(const std::string& output, std::string_view bytes);
+  // The outputs that begin so and that this run has written or kept so far.
+  std::set<std::string> Outputs(std::string_view beginning);
 
   // Runs the work and records a failure instead of throwing it, so one run reports every fault.
   // A failure that names no place is put at the top of `source`.

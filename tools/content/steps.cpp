@@ -22,6 +22,8 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
   // Where it stands.
 
   // The tables and the texts.
+  CompileConfig(build);
+  CompileLanguages(build);
 
   // The screens.
 

@@ -29,6 +29,8 @@ void CompileObjects(Build& build);
 // levels/: maps.
 
 // config/ and lang/: the tables and the texts.
+void CompileConfig(Build& build);
+void CompileLanguages(Build& build);
 
 // ui/: widget packages.
 

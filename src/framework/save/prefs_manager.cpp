@@ -23,6 +23,8 @@ void PrefsManager::Initialize(bool autoSave, std::string codeword) {
 }
 
 void PrefsManager::ManualySave() {
+  // A start that failed leaves the player's file as it found it.
+  if (Engine::Current().AbortReason()) return;
   Guarded(beforeSave);
   Write(Model());
 }

@@ -28,30 +28,46 @@ Bytes RunToEnd(z_stream& stream, ByteView input, int (*step)(z_streamp, int), in
     stream.avail_out = kBlockSize;
     status = step(&stream, flush);
     if (status != Z_OK && status != Z_STREAM_END) {
-      throw std::invalid_argument("The gzip stream is damaged.");
+      throw std::invalid_argument("The compressed stream is damaged.");
     }
     output.insert(output.end(), block.begin(), block.end() - stream.avail_out);
   }
   return output;
 }
 
+Bytes Compress(ByteView input, int windowBits) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, kMemoryLevel,
+               Z_DEFAULT_STRATEGY);
+  const StreamGuard guard(&stream, &deflateEnd);
+  return RunToEnd(stream, input, &deflate, Z_FINISH);
+}
+
+Bytes Expand(ByteView input, int windowBits) {
+  z_stream stream{};
+  inflateInit2(&stream, windowBits);
+  const StreamGuard guard(&stream, &inflateEnd);
+  return RunToEnd(stream, input, &inflate, Z_NO_FLUSH);
+}
+
 }  // namespace
 
 std::string gzip(std::string_view str) {
-  if (str.empty()) return {};
-  z_stream stream{};
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel,
-               Z_DEFAULT_STRATEGY);
-  const StreamGuard guard(&stream, &deflateEnd);
-  return ToBase64(RunToEnd(stream, BytesOf(str), &deflate, Z_FINISH));
+  return str.empty() ? "" : ToBase64(Compress(BytesOf(str), kGzipWindowBits));
 }
 
 std::string ungzip(std::string_view compressedStr) {
-  if (compressedStr.empty()) return {};
-  z_stream stream{};
-  inflateInit2(&stream, kGzipWindowBits);
-  const StreamGuard guard(&stream, &inflateEnd);
-  return TextOf(RunToEnd(stream, FromBase64(compressedStr), &inflate, Z_NO_FLUSH));
+  return compressedStr.empty() ? "" : TextOf(Expand(FromBase64(compressedStr), kGzipWindowBits));
+}
+
+std::string Deflate(std::string_view bytes) { return TextOf(Compress(BytesOf(bytes), MAX_WBITS)); }
+
+std::optional<std::string> Inflate(std::string_view stream) {
+  try {
+    return TextOf(Expand(BytesOf(stream), MAX_WBITS));
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace varnok::ZipUtils
