@@ -10,9 +10,11 @@ endfunction()
 # them out of an archive. Defines <name>, which compiles it, and quib::<name>, to link against.
 #   ABOVE  the quib:: targets it builds on
 #   USES   the libraries that only its own sources see
+#   GENERATED  further sources, which the build writes
 function(quib_library name folder)
-  cmake_parse_arguments(ARG "" "" "ABOVE;USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "ABOVE;USES;GENERATED" ${ARGN})
   quib_sources(sources ${folder})
+  list(APPEND sources ${ARG_GENERATED})
   add_library(${name}_whole INTERFACE)
   add_library(quib::${name} ALIAS ${name}_whole)
   target_link_libraries(${name}_whole INTERFACE ${ARG_ABOVE})

@@ -26,6 +26,7 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
   CompileLanguages(build);
 
   // The screens.
+  CompileUi(build);
 
   return build.Finish();
 }

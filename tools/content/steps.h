@@ -33,5 +33,6 @@ void CompileConfig(Build& build);
 void CompileLanguages(Build& build);
 
 // ui/: widget packages.
+void CompileUi(Build& build);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string>
 
 namespace engine {
 namespace {
@@ -73,6 +74,9 @@ std::optional<bool> ParseBool(std::string_view text) {
 
 std::optional<Color> ParseColor(std::string_view text) {
   text = Trim(text);
+  if (text.size() == 4) {
+    return ParseColor(std::string{text[0], text[1], text[1], text[2], text[2], text[3], text[3]});
+  }
   if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
   const auto bits = ParseDigits<unsigned>(text.substr(1), 16);
   if (!bits) return std::nullopt;

@@ -21,7 +21,7 @@ std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 // "true" or "false" in any case.
 std::optional<bool> ParseBool(std::string_view text);
-// "#rrggbb" or "#rrggbbaa".
+// "#rgb", "#rrggbb" or "#rrggbbaa".
 std::optional<Color> ParseColor(std::string_view text);
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Tween;
+
 // Shows a value from 0 to a maximum by the width or the wipe of its child "bar". A label "percent"
 // shows it as text. See widget_tweens.h for a value that glides.
 class ProgressBar : public Panel {
@@ -26,7 +28,7 @@ class ProgressBar : public Panel {
   float ValueAt(float x) const;
 
  private:
-  friend struct ValueGlide;
+  friend Tween TweenBar(ProgressBar& bar, float to, float seconds);
 
   void Refresh();
   float BarLength() const { return Size().x - barLeft_ - barRight_; }

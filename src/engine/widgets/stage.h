@@ -11,6 +11,7 @@ namespace engine {
 class TagParser;
 class TouchRouter;
 class Window;
+struct Touch;
 
 // The whole interface, in front of the scene: Singleton<Stage>(). It updates and draws the widgets
 // below its root and hands them the touches.
@@ -53,6 +54,8 @@ class Stage : public Tracked {
 
   void PlaceModalLayer();
   void FollowScreen();
+  void HandleTouch(const Touch& touch);
+  void HandleWheel(Vec2 position, float notches) const;
   void Update();
   void Draw(Canvas& canvas) const;
 

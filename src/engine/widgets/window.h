@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/panel.h"
 
 namespace engine {
@@ -34,6 +36,9 @@ class Window : public Panel {
   // The stage's modal layer lies right behind the foremost modal window. Set it before showing.
   bool modal = false;
   bool bringToFrontOnClick = true;
+  // When set, the window stands in the world: its pivot at this point, as large as the camera shows
+  // it.
+  std::optional<Vec2> worldPoint;
 
  protected:
   virtual void OnInit() {}
