@@ -115,11 +115,10 @@ std::uint32_t GetUtcSecond(const DateTime& localTime) {
 }
 
 bool GetDiffTime(std::int64_t timeStamp, int diffTime) {
-  constexpr std::string_view kPattern = "yyyy-MM-dd HH:mm:ss";
   engine::LogInfo(Format("Diff Time timeStamp {0} = cur:{1}", timeStamp, GetTimeStampByUtcNow()));
   engine::LogInfo(Format("Diff Time DateTime {0} = cur:{1}",
-                         FormatDateTime(GetDateTimeByTimeStamp(timeStamp, true), kPattern),
-                         FormatDateTime(UtcNow(), kPattern)));
+                         FormatDateTime(GetDateTimeByTimeStamp(timeStamp, true)),
+                         FormatDateTime(UtcNow())));
   const std::int64_t apart = std::abs(GetMillisecondsByUtcNow() - timeStamp);
   return apart / kMilliseconds / TOTAL_MINUTE_SECOND <= diffTime;
 }

@@ -31,7 +31,8 @@ DateTime LocalNow();
 DateTime UtcNow();
 
 // Replaces yyyy, MMMM (the month's name), MM, dd, HH, mm, ss and fff in the pattern.
-std::string FormatDateTime(const DateTime& time, std::string_view pattern, int milliseconds = 0);
+std::string FormatDateTime(const DateTime& time, std::string_view pattern = "yyyy-MM-dd HH:mm:ss",
+                           int milliseconds = 0);
 std::string FormatLocalNow(std::string_view pattern);
 // "2027-January-15".
 std::string TodayYYYYMMDD();

@@ -1,0 +1,125 @@
+#include "outside/local/placeholder_ads.h"
+
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/compositor.h"
+
+namespace outside {
+namespace {
+
+using Type = AdEvent::Type;
+
+// In design pixels. The banner stays below every button.
+constexpr engine::Vec2 kBannerSize{220, 24};
+constexpr engine::Vec2 kRectangleSize{300, 250};
+
+bool IsFullScreen(AdFormat format) {
+  return format == AdFormat::Interstitial || format == AdFormat::Rewarded;
+}
+
+}  // namespace
+
+PlaceholderAds::PlaceholderAds() {
+  // Late in the frame, so that a card asked for during it is up before the next touch.
+  engine::Engine::Current().Schedule(engine::Phase::Visibility, {this, &PlaceholderAds::OnFrame});
+  engine::Singleton<engine::Compositor>()
+      .Overlay(engine::OverlayPass::Advert)
+      .Add({this, &PlaceholderAds::DrawStrips});
+}
+
+void PlaceholderAds::Subscribe(AdFormat format, Listener listener) {
+  SlotOf(format).listener = std::move(listener);
+}
+
+void PlaceholderAds::Load(AdFormat format, const std::string& unit) {
+  loads_.push_back({format, unit, engine::Time().unscaledNow});
+}
+
+bool PlaceholderAds::IsReady(AdFormat format, const std::string& unit) const {
+  return SlotOf(format).loadedUnit == unit;
+}
+
+void PlaceholderAds::Show(AdFormat format, const std::string& unit) {
+  const bool ready = IsReady(format, unit);
+  if (IsFullScreen(format)) {
+    if (ready) SlotOf(format).loadedUnit.reset();
+    shows_.emplace_back(Request{format, unit}, ready);
+  } else {
+    SlotOf(format).onScreen = ready;
+  }
+}
+
+void PlaceholderAds::Hide(AdFormat format, const std::string& /*unit*/) {
+  if (!IsFullScreen(format)) SlotOf(format).onScreen = false;
+}
+
+void PlaceholderAds::OnFrame() {
+  if (const auto onStarted = std::exchange(onStarted_, nullptr)) {
+    started_ = true;
+    onStarted();
+  }
+  if (card_ && card_->Closed()) CloseCard();
+
+  for (const auto& [show, ready] : std::exchange(shows_, {})) {
+    if (!ready) {
+      Tell(show, Type::DisplayFailed, {AdErrorCode::NotLoaded, "No ad is loaded", show.unit});
+    } else if (card_ || SlotOf(show.format).outage == Outage::Display) {
+      Tell(show, Type::DisplayFailed, {AdErrorCode::Unknown, "The ad cannot show", show.unit});
+    } else {
+      OpenCard(show);
+    }
+  }
+
+  // Nothing loads behind a card: the game takes a loaded interstitial for the end of the last one.
+  while (!card_ && !loads_.empty() &&
+         engine::Time().unscaledNow >= loads_.front().askedAt + kLoadSeconds) {
+    const Request load = loads_.front();
+    loads_.erase(loads_.begin());
+    FinishLoad(load);
+  }
+}
+
+void PlaceholderAds::FinishLoad(const Request& load) {
+  Slot& slot = SlotOf(load.format);
+  if (!started_) {
+    Tell(load, Type::LoadFailed, {AdErrorCode::NotStarted, "Not started", load.unit});
+  } else if (slot.outage == Outage::Loading || load.unit.empty()) {
+    Tell(load, Type::LoadFailed, {AdErrorCode::NoAdAvailable, "No ad for this unit", load.unit});
+  } else {
+    slot.loadedUnit = load.unit;
+    Tell(load, Type::Loaded);
+  }
+}
+
+void PlaceholderAds::OpenCard(const Request& show) {
+  cardRequest_ = show;
+  card_ = std::make_unique<AdCard>(show.format == AdFormat::Rewarded ? kVideoSeconds : 0,
+                                   [this] { Tell(cardRequest_, Type::Clicked); });
+  SlotOf(show.format).onScreen = true;
+  Tell(show, Type::Displayed);
+}
+
+// The reward comes with the close, since the game carries on as soon as it hears of one.
+void PlaceholderAds::CloseCard() {
+  card_.reset();
+  SlotOf(cardRequest_.format).onScreen = false;
+  if (cardRequest_.format == AdFormat::Rewarded) Tell(cardRequest_, Type::Rewarded);
+  Tell(cardRequest_, Type::Hidden);
+}
+
+void PlaceholderAds::DrawStrips(engine::Canvas& canvas) const {
+  if (IsOnScreen(AdFormat::Rectangle)) DrawAdStrip(canvas, kRectangleSize);
+  if (IsOnScreen(AdFormat::Banner)) DrawAdStrip(canvas, kBannerSize);
+}
+
+void PlaceholderAds::Tell(const Request& request, Type type, AdError error) const {
+  const Listener& listener = SlotOf(request.format).listener;
+  if (!listener) return;
+  AdEvent event{type, request.unit, {.network = "Placeholder"}, std::move(error)};
+  if (type == Type::Rewarded) event.reward = {"reward", 1};
+  engine::Guarded([&] { listener(event); });
+}
+
+}  // namespace outside

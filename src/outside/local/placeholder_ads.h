@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "outside/ad_network.h"
+#include "outside/local/ad_card.h"
+
+namespace outside {
+
+// An ad network with nothing to sell: every load gives a card or strip that says it is a
+// placeholder. Singleton<PlaceholderAds>().
+class PlaceholderAds final : public AdNetwork, public engine::Tracked {
+ public:
+  static constexpr float kLoadSeconds = 0.5f;
+  static constexpr float kVideoSeconds = 3;
+
+  enum class Outage : std::uint8_t { None, Loading, Display };
+
+  PlaceholderAds();
+
+  // Makes a format fail as a real network's can.
+  void SetOutage(AdFormat format, Outage outage) { SlotOf(format).outage = outage; }
+  // The full-screen ad on screen, or null.
+  const AdCard* Card() const { return card_.get(); }
+  bool IsOnScreen(AdFormat format) const { return SlotOf(format).onScreen; }
+
+  // There is no account, and little to tell.
+  void SetVerbose(bool /*verbose*/) override {}
+  void SetUserId(const std::string& /*userId*/) override {}
+  void SetAccountKey(const std::string& /*key*/) override {}
+
+  void Start(std::function<void()> onStarted) override { onStarted_ = std::move(onStarted); }
+  void Subscribe(AdFormat format, Listener listener) override;
+  void Load(AdFormat format, const std::string& unit) override;
+  bool IsReady(AdFormat format, const std::string& unit) const override;
+  void Show(AdFormat format, const std::string& unit) override;
+  void Hide(AdFormat format, const std::string& unit) override;
+
+ private:
+  struct Slot {
+    Listener listener;
+    Outage outage = Outage::None;
+    std::optional<std::string> loadedUnit;
+    bool onScreen = false;
+  };
+  struct Request {
+    AdFormat format;
+    std::string unit;
+    double askedAt = 0;
+  };
+
+  Slot& SlotOf(AdFormat format) { return slots_.at(static_cast<std::size_t>(format)); }
+  const Slot& SlotOf(AdFormat format) const { return slots_.at(static_cast<std::size_t>(format)); }
+
+  void OnFrame();
+  void FinishLoad(const Request& load);
+  void OpenCard(const Request& show);
+  void CloseCard();
+  void DrawStrips(engine::Canvas& canvas) const;
+  void Tell(const Request& request, AdEvent::Type type, AdError error = {}) const;
+
+  std::array<Slot, 4> slots_;
+  std::function<void()> onStarted_;
+  bool started_ = false;
+  std::vector<Request> loads_;                   // Oldest first.
+  std::vector<std::pair<Request, bool>> shows_;  // With whether an ad was ready for each.
+  std::unique_ptr<AdCard> card_;
+  Request cardRequest_{};
+};
+
+}  // namespace outside

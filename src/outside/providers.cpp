@@ -1,0 +1,15 @@
+#include "outside/providers.h"
+
+#include "engine/core/engine.h"
+#include "outside/local/alarm_file.h"
+#include "outside/local/local_backend.h"
+#include "outside/local/placeholder_ads.h"
+
+namespace outside {
+
+AdNetwork& TheAdNetwork() { return engine::Singleton<PlaceholderAds>(); }
+Backend& TheBackend() { return engine::Singleton<LocalBackend>(); }
+Alarms& TheAlarms() { return engine::Singleton<AlarmFile>(); }
+Reminders& TheReminders() { return engine::Singleton<AlarmFile>(); }
+
+}  // namespace outside
