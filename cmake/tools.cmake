@@ -6,6 +6,9 @@ set_source_files_properties(tools/content/art/bitmap.cpp
   PROPERTIES COMPILE_OPTIONS "-O2;-fno-sanitize=all")
 quib_program(quib-content tools/content quib::content_compiler)
 
+quib_library(sketch tools/sketch ABOVE quib::content_compiler USES lib::pugixml)
+quib_program(quib-sketch tools/sketch quib::sketch)
+
 # Always runs; the compiler itself knows what is up to date. The image libraries keep their caches
 # until exit, which is no leak.
 function(quib_content name source output)

@@ -20,6 +20,7 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
   // What is made of those.
   CompileObjects(build);
   // Where it stands.
+  CompileMaps(build);
 
   // The tables and the texts.
   CompileConfig(build);

@@ -27,6 +27,7 @@ void CompileAnimations(Build& build);
 void CompileObjects(Build& build);
 
 // levels/: maps.
+void CompileMaps(Build& build);
 
 // config/ and lang/: the tables and the texts.
 void CompileConfig(Build& build);

@@ -1,0 +1,108 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/object_template.h"
+#include "tools/content/maps/level.h"
+#include "tools/content/maps/placement.h"
+#include "tools/content/maps/tile_objects.h"
+#include "tools/content/steps.h"
+
+namespace content {
+namespace {
+
+using engine::ContentError;
+using engine::ObjectTemplate;
+using engine::Value;
+
+// Raise this with any change to what a map is compiled into.
+constexpr std::string_view kFormat = "maps 1";
+
+void CheckBlueprint(const Value& blueprint) {
+  if (!blueprint.IsNull()) engine::CheckTemplate(ObjectTemplate("", blueprint));
+}
+
+// Tries the type in each look that changes it, with some value for each required property.
+void CheckType(const ObjectType& type, const LevelRules& rules) {
+  engine::tmx::MapObject sample{.id = 1, .type = type.name, .where = type.where};
+  for (const PropertyRule& rule : type.properties) {
+    if (!rule.required) continue;
+    // Other than from a list, only the author of a map knows a text that works.
+    if (rule.choices.IsNull() && rule.kind == PropertyRule::Kind::Text) return;
+    const std::string any = rule.kind == PropertyRule::Kind::Bool ? "true" : "1";
+    sample.properties.push_back(
+        {rule.key, rule.choices.IsNull() ? any : rule.choices.Members().at(0).name});
+  }
+  std::set<std::string> seen;
+  for (const auto& [look, values] : rules.Looks().Members()) {
+    const Value blueprint = Place(sample, {&sample, 1}, look, rules).blueprint;
+    if (seen.insert(blueprint.ToJson()).second) CheckBlueprint(blueprint);
+  }
+}
+
+void CheckTileset(const engine::tmx::Tileset& tileset) {
+  const engine::Origin where = engine::Origin::At(tileset.file, 1);
+  for (const auto& [id, tile] : tileset.tiles) {
+    const std::string sprite = SpriteName(tileset, tile);
+    if (!engine::LoadAsset<engine::Sprite>(sprite)) {
+      throw ContentError(where, fmt::format("tile {}: there is no sprite \"{}\"", id, sprite));
+    }
+    for (const auto& [layer, outline] : tile.shapes) {
+      if (engine::Singleton<engine::LayerNames>().Find(layer)) continue;
+      throw ContentError(where, fmt::format("tile {}: there is no layer \"{}\"", id, layer));
+    }
+  }
+}
+
+void CompileMap(Build& build, const std::string& source, const LevelRules& rules,
+                engine::tmx::Reader& reader) {
+  const auto id = LevelIdOf(source);
+  if (!id) throw std::runtime_error("a map must be levels/<world>/<nn>.tmx");
+  const engine::tmx::Map map = reader.ParseMap(build.Read(source), build.SourcePath(source));
+  const CompiledLevel level = CompileLevel(map, *id, rules);
+  CheckPlayable(map, rules);
+  for (const auto& [blueprint, where] : level.blueprints) {
+    try {
+      CheckBlueprint(blueprint);
+    } catch (const ContentError& error) {
+      throw ContentError(where, error.what());
+    }
+  }
+  for (const auto& [path, description] : level.templates) {
+    build.Write(path + std::string(ObjectTemplate::kExtension), description.ToJson());
+  }
+  build.Write(fmt::format("LevelRecords/{}.json", *id), level.record.ToJson());
+}
+
+}  // namespace
+
+void CompileMaps(Build& build) {
+  constexpr const char* kLooks = "levels/looks.json";
+  if (build.Sources("levels").empty()) return;
+  std::optional<LevelRules> rules;
+  if (!build.Try(kLooks, [&] { rules.emplace(build.SourcePath("levels")); })) return;
+
+  for (const auto& [name, look] : rules->Looks().Members()) {
+    build.Try(kLooks, [&] { CheckBlueprint(look.At("background")); });
+  }
+  for (const auto& [name, type] : rules->Types()) {
+    build.Try(kLooks, [&] { CheckType(type, *rules); });
+  }
+  engine::tmx::Reader reader;
+  std::string shared;
+  for (const std::string& source : build.Sources("levels", ".json")) shared += build.Read(source);
+  for (const std::string& source : build.Sources("levels", ".tsx")) {
+    shared += build.Read(source);
+    build.Try(source, [&] {
+      CheckTileset(*reader.ReadTileset(build.SourcePath(source), build.At(source, 1)));
+    });
+  }
+
+  const std::string recipe = fmt::format("{} {}", kFormat, std::hash<std::string>{}(shared));
+  for (const std::string& source : build.Sources("levels", ".tmx")) {
+    build.Derive({source}, recipe, [&] { CompileMap(build, source, *rules, reader); });
+  }
+}
+
+}  // namespace content
