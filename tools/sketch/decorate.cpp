@@ -20,13 +20,13 @@ struct Prop {
 
 // The large ones choose their places first.
 constexpr std::array kProps{
-    Prop{"tree", Habitat::UnderSky, 3, 4, 0.14f, 13},
-    Prop{"bush", Habitat::UnderSky, 2, 2, 0.16f, 6},
+    Prop{"tree", Habitat::UnderSky, 3, 4, 0.2f, 11},
+    Prop{"bush", Habitat::UnderSky, 2, 2, 0.2f, 6},
     Prop{"plant", Habitat::OnFloor, 1, 1, 0.3f, 2},
-    Prop{"tuft", Habitat::OnFloor, 1, 1, 0.6f, 1},
+    Prop{"tuft", Habitat::OnFloor, 1, 1, 0.75f, 1},
     Prop{"hang", Habitat::UnderCeiling, 1, 1, 0.35f, 2},
     Prop{"relic", Habitat::InGround, 2, 2, 0.05f, 8},
-    Prop{"stone", Habitat::InGround, 1, 1, 0.13f, 3},
+    Prop{"stone", Habitat::InGround, 1, 1, 0.1f, 4},
 };
 
 // (x, y) is the prop's bottom left cell.

@@ -21,10 +21,8 @@ constexpr std::array kCorners{Corner{"_nw", -1, -1}, Corner{"_ne", 1, -1}, Corne
 constexpr std::array kSlopeNames{"slope_up",     "slope_down",     "ramp_up_low",
                                  "ramp_up_high", "ramp_down_high", "ramp_down_low"};
 
-// The deep ground keeps this many cells from the air, and one more along some stretches.
+// The deep ground keeps this many cells from the air.
 constexpr int kCoreDepth = 2;
-constexpr int kCoreStretch = 3;
-constexpr float kCoreDipChance = 0.3f;
 
 // `side` is -1 for a cell's left side and 1 for its right.
 bool IsFullOn(int side, Form form) {
@@ -89,9 +87,7 @@ class GroundPainter {
   // For the point at the top left of a cell. Caves always count as air, so that the deep ground
   // looks the same with and without their cover.
   bool IsDeep(int x, int y) const {
-    const bool dips = painter_.ChanceAt(x / kCoreStretch, 0, "core").Fraction() < kCoreDipChance;
-    const int above = kCoreDepth + (dips ? 1 : 0);
-    return ground_.All(x - kCoreDepth, y - above, 2 * kCoreDepth, above + kCoreDepth, IsSolid);
+    return ground_.All(x - kCoreDepth, y - kCoreDepth, 2 * kCoreDepth, 2 * kCoreDepth, IsSolid);
   }
 
   std::string SolidName(const Ground& ground, int x, int y) const {
@@ -118,7 +114,8 @@ class GroundPainter {
     for (const int side : {-1, 1}) {
       endsInCliff |= IsFullOn(side, form) && IsOpen(ground_, x, y, side, 0);
       if (RunsOutOn(side, form) && y + 1 < ground_.Rows()) {
-        painter_.Put(content::kDetailsLayer, x, y + 1, name + "_spill");
+        const bool overhangs = IsOpen(ground_, x, y + 1, side, 0);
+        painter_.Put(content::kDetailsLayer, x, y + 1, name + (overhangs ? "_spill_cliff" : "_spill"));
       }
     }
     painter_.Put(content::kTerrainLayer, x, y, endsInCliff ? name + "_cliff" : name);

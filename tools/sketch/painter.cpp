@@ -15,7 +15,7 @@ std::uint64_t SeedFrom(std::string_view text) {
 Painter::Painter(engine::tmx::Map& map, std::uint64_t seed) : map_(map), seed_(seed) {
   for (const auto& [firstGid, tileset] : map.tilesets) {
     for (const auto& [id, tile] : tileset->tiles) {
-      variants_[tile.type.substr(0, tile.type.find('-'))].push_back(firstGid + id);
+      variants_[tile.type.substr(0, tile.type.find('-'))].gids.push_back(firstGid + id);
     }
   }
   for (const std::string_view name :
@@ -35,14 +35,11 @@ void Painter::Put(std::string_view layer, int x, int y, const std::string& name)
   if (found == variants_.end()) {
     throw engine::ContentError(map_.where, fmt::format("the look has no tile \"{}\"", name));
   }
-  const std::vector<int>& choices = found->second;
-  std::vector<int>& gids = Gids(layer);
-  const int cell = y * map_.columns + x;
-  const auto count = static_cast<int>(choices.size());
-  int choice = ChanceAt(x, y, name).Int(0, count);
-  // Twins side by side would give the grid away.
-  if (x > 0 && gids[cell - 1] == choices[choice]) choice = (choice + 1) % count;
-  gids[cell] = choices[choice];
+  auto& [gids, last] = found->second;
+  const auto count = static_cast<int>(gids.size());
+  // Never the same twice running: twins would give the grid away.
+  last = (last + ChanceAt(x, y, name).Int(1, count)) % count;
+  Gids(layer)[y * map_.columns + x] = gids[last];
 }
 
 engine::Random Painter::ChanceAt(int x, int y, std::string_view purpose) const {

@@ -19,15 +19,20 @@ class Painter {
 
   // Throws ContentError when the tilesets have no such tile.
   void Put(std::string_view layer, int x, int y, const std::string& name);
-  // Chance that depends only on the place and the purpose, so an edit changes nothing far from it.
+  // Chance that depends only on the place and the purpose.
   engine::Random ChanceAt(int x, int y, std::string_view purpose) const;
 
  private:
+  struct Variants {
+    std::vector<int> gids;
+    int last = 0;
+  };
+
   std::vector<int>& Gids(std::string_view layer) const;
 
   engine::tmx::Map& map_;
   std::uint64_t seed_;
-  std::map<std::string, std::vector<int>> variants_;
+  std::map<std::string, Variants> variants_;
 };
 
 std::uint64_t SeedFrom(std::string_view text);

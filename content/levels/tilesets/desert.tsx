@@ -140,4 +140,8 @@
  <tile id="177" type="slope_down_spill"/>
  <tile id="178" type="ramp_up_low_spill"/>
  <tile id="179" type="ramp_down_low_spill"/>
+ <tile id="180" type="slope_up_spill_cliff"/>
+ <tile id="181" type="slope_down_spill_cliff"/>
+ <tile id="182" type="ramp_up_low_spill_cliff"/>
+ <tile id="183" type="ramp_down_low_spill_cliff"/>
 </tileset>
