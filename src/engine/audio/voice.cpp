@@ -20,10 +20,11 @@ constexpr float kLowestPitch = 0.1f;
 
 // Empty when the clip cannot be decoded.
 std::vector<std::int16_t> Decode(const AudioClip& clip, float pitch) {
-  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size())),
-                     1),
-      Mix_FreeChunk);
+  // Closed here: the mixer forgets to when the file is too short to be a sound.
+  const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(
+      SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size())), SDL_RWclose);
+  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(Mix_LoadWAV_RW(file.get(), 0),
+                                                                 Mix_FreeChunk);
   if (!decoded) return {};
   const std::span source(reinterpret_cast<const std::int16_t*>(decoded->abuf),
                          decoded->alen / sizeof(std::int16_t));
