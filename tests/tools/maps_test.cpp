@@ -68,6 +68,16 @@ TEST(SketchedLevel, HasGroundSlopesAndLedgesWhereTheyAreDrawn) {
   EXPECT_NEAR(Raycast(Spot(5, 20), kRight, 20).point.x, 16 * kTileUnits, 1e-4);
 }
 
+TEST(SketchedLevel, GrowsARoofToTheTopAndStopsTheCameraThere) {
+  for (const auto& [rows, roofed] : {std::pair{"|##\n|  \n|##", true}, {"|##\n|##", false}}) {
+    const TestEngine engine;
+    const Value record = sketch::ProvideLevel(203, rows);
+    LoadPart(record, "mapColliderPrefabName");
+    EXPECT_EQ(static_cast<bool>(Raycast(Spot(1, 11.5f), kUp, 0.1f)), roofed);
+    EXPECT_EQ(record.At("CameraType").AsInt(), roofed ? 1 : 0);
+  }
+}
+
 TEST(SketchedLevel, GivesEachCaveAnAreaThreeLevelsDownAndACoverThatFades) {
   TestEngine engine;
   const Value record = sketch::ProvideLevel(203, R"(
@@ -153,7 +163,8 @@ class OwnLevels : public testing::Test {
 class PropertyEar : public Component, public ICustomActor {
  public:
   void Init(TmxObject& mapObject, const MapProperties& props) override {
-    for (const auto& [key, value] : props) heard += fmt::format("{}.{}={} ", mapObject.id, key, value);
+    for (const auto& [key, value] : props)
+      heard += fmt::format("{}.{}={} ", mapObject.id, key, value);
   }
   std::string heard;
 };

@@ -57,7 +57,10 @@ class SectionLayer {
   }
 
   void LayTerrain() {
-    const bool roofed = !rows_.empty() && rows_[0].find_first_not_of('#') == std::string::npos;
+    const auto isGround = [](const std::string& row) {
+      return row.find_first_not_of('#') == std::string::npos;
+    };
+    const bool roofed = !std::all_of(rows_.begin(), rows_.end(), isGround) && isGround(rows_[0]);
     for (int x = 0; x < width_; ++x) {
       for (int y = -top_; y < 0 && roofed; ++y) CellAt(x, y).form = Form::Solid;
       for (int y = 0; y < Height(); ++y) {
@@ -127,7 +130,9 @@ class SectionLayer {
     for (const auto& [stepX, stepY] : {std::pair{1, 0}, std::pair{0, 1}}) {
       const char one = Behind(x, y, stepX, stepY);
       const char other = Behind(x, y, -stepX, -stepY);
-      const auto is = [&](char c) { return (one == c || one == '#') && (other == c || other == '#'); };
+      const auto is = [&](char c) {
+        return (one == c || one == '#') && (other == c || other == '#');
+      };
       if (is('#')) continue;
       if (is('%')) return Backing::Cave;
       const bool isWalled = std::string{one, other}.find_first_of(" .") == std::string::npos;
@@ -143,7 +148,8 @@ class SectionLayer {
     int height = 1;
     while (stretches && At(x + width, y) == symbol) ++width;
     const std::string run(width, symbol);
-    while (stretches && y + height < Height() && rows_[y + height].substr(x, width) == run) ++height;
+    while (stretches && y + height < Height() && rows_[y + height].substr(x, width) == run)
+      ++height;
     for (int row = y; row < y + height; ++row) rows_[row].replace(x, width, width, ' ');
     return Rect::Between(Tiles(left_ + x, top_ + y), Tiles(left_ + x + width, top_ + y + height));
   }
@@ -161,7 +167,8 @@ Legend WholeLegend(const Script& script, const content::LevelRules& rules) {
   for (const auto& [name, type] : rules.Types()) {
     for (const auto& [symbol, settings] : type.symbols.Members()) {
       if (IsTerrain(symbol.front())) settings.Fail("this character is terrain");
-      legend.emplace(symbol.front(), Order::Parse(name + " " + settings.AsText(), settings.Where()));
+      legend.emplace(symbol.front(),
+                     Order::Parse(name + " " + settings.AsText(), settings.Where()));
     }
   }
   return legend;
