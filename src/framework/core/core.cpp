@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "framework/core/time_manager.h"
+#include "framework/defs/layer_rules.h"
 #include "framework/messages/message.h"
 #include "framework/save/prefs_manager.h"
 #include "framework/window/win_tool.h"
@@ -24,6 +25,7 @@ void Core::OnCreate() {
     SetEnabled(false);
     return;
   }
+  ApplyLayerRules();
   Message::AddListener(MsgType::ADS_WATCH_CHANGE,
                        {this, [this](bool showing) { isWatchAd_ = showing; }});
 }
@@ -45,9 +47,10 @@ void Core::OnDestroy() {
   if (PrefsManager::inst().hasInit()) PrefsManager::inst().ManualySave();
 }
 
-void Core::Pause(bool /*openPauseWindow*/) {
+void Core::Pause(bool openPauseWindow) {
   Message::Send(MsgType::GAME_PLAY_STATE, false);
   isPlayState_ = false;
+  if (openPauseWindow) WinTool::OpenWindow(WindowId::PAUSE);
 }
 
 void Core::Resume() {

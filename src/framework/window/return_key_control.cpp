@@ -1,0 +1,20 @@
+#include "framework/window/return_key_control.h"
+
+#include "engine/host/input.h"
+#include "engine/scene/fields.h"
+#include "framework/window/win_tool.h"
+
+namespace quib {
+
+REGISTER_COMPONENT(ReturnKeyControl);
+
+void ReturnKeyControl::OnFrame() {
+  if (!Singleton<Input>().KeyPressed(Key::Escape)) return;
+  if (WinTool::IsShowing(WindowId::EXIT)) {
+    Engine::Current().RequestQuit();
+  } else {
+    WinTool::OpenWindow(WindowId::EXIT);
+  }
+}
+
+}  // namespace quib

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace quib {
+
+// The back key asks whether to quit, and pressed again, quits.
+class ReturnKeyControl : public engine::Component {
+  void OnFrame() override;
+};
+
+}  // namespace quib
