@@ -60,7 +60,8 @@ void Panel::AddChildAt(Widget& child, int index) {
   const auto highest = std::count_if(children_.begin(), children_.end(), notInFront);
   children_.insert(children_.begin() + Clamp<std::ptrdiff_t>(index, lowest, highest), &child);
   child.parent_ = this;
-  if (child.group_ && child.group_->parent_ != this) child.group_ = nullptr;
+  const bool atHome = child.homeGroup_ && child.homeGroup_->parent_ == this;
+  child.group_ = atHome ? child.homeGroup_ : nullptr;
   OnChildrenChanged();
   if (child.onStage_ != OnStage()) child.SetOnStage(OnStage());
 }

@@ -105,13 +105,8 @@ void ShowTitle(Panel& panel, const std::string& text) { panel.SetTitle(Shown(tex
 
 void SetLowerColor(Graph& graph, Color lower) { graph.SetGradient(graph.GetColor(), lower); }
 
-std::string Pages(const Panel& panel) {
-  std::string pages;
-  for (const auto& controller : panel.Controllers()) {
-    pages += controller->Name() + ":" + controller->SelectedPage() + " ";
-  }
-  return pages;
-}
+// Pages that the attribute does not name are left to the game.
+std::string NoPages(const Panel& /*panel*/) { return ""; }
 void SelectPages(Panel& panel, const std::string& pages) {
   for (const std::string_view choice : Words(pages)) {
     const std::vector<std::string_view> parts = Split(choice, ':');
@@ -171,7 +166,7 @@ constexpr std::array kContent{
 
     Of<Panel, LiteralTitle, ShowTitle>("title", Type::Text),
     Of<Panel, &Panel::Icon, &Panel::SetIcon>("icon", Type::Address),
-    Of<Panel, Pages, SelectPages>("pages", Type::Plain),
+    Of<Panel, NoPages, SelectPages>("pages", Type::Plain),
     Of<Panel, &Panel::clipped>("clip", Type::Flag),
     Of<Panel, &Panel::GetScrollAxis, &Panel::SetScrollAxis>("scroll", Type::Choice, "none x y"),
 

@@ -142,6 +142,7 @@ class Widget : public Tracked {
 
   Panel* parent_ = nullptr;
   Ref<Group> group_;
+  Ref<Group> homeGroup_;  // its group whenever the two have the same parent
   Vec2 position_;
   Vec2 size_;
   int sortingOrder_ = 0;

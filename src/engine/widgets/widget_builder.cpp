@@ -116,8 +116,8 @@ void WidgetBuilder::BuildChildren(Panel& panel, pugi::xml_node holder, Group* gr
 void WidgetBuilder::BuildChild(Panel& panel, pugi::xml_node node, Group* group) {
   Widget& child = NewChild(node);
   child.name = node.attribute("name").value();
+  child.homeGroup_ = group;
   panel.AddChild(child);
-  child.group_ = group;
   Place(child, node);
 
   auto* inner = dynamic_cast<Panel*>(&child);

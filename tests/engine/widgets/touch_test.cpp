@@ -46,6 +46,10 @@ TEST_F(WidgetTouch, GreyedTakesTapsButDisabledAndHiddenDoNot) {
   board->jump->SetEnabled(true);
   board->corner->visible = false;
   EXPECT_FALSE(taps());
+  stage.Root().AddChild(*board->jump);
+  EXPECT_TRUE(taps());
+  board->AddChild(*board->jump);
+  EXPECT_FALSE(taps());
   board->corner->visible = true;
   board->corner->scale = {0.5f, 0.5f};
   EXPECT_TRUE(taps());
