@@ -23,7 +23,7 @@ struct DataLinks {
 };
 
 // Ties the player's state to the life of the Core and of the save file, and gives the framework its
-// view of the tables. Call it once, before the Core's first frame.
+// view of the tables and the texts. Call it once, before the Core's first frame.
 void ConnectDataToFramework();
 
 }  // namespace quib

@@ -48,13 +48,14 @@ Value ReadRecord(const pb::Message& record, const Locations* locations, Origin w
 Value ReadField(const pb::Message& record, const Field* field, int index,
                 const Locations* locations, Origin where) {
   const pb::Reflection& in = *record.GetReflection();
-  if (const int line = locations->GetLocation(field, index).line; line >= 0) where.line = line + 1;
+  const int line = locations ? locations->GetLocation(field, index).line : -1;
+  if (line >= 0) where.line = line + 1;
   Value value;
   switch (field->cpp_type()) {
     case Field::CPPTYPE_MESSAGE:
       return ReadRecord(index == kNotRepeated ? in.GetMessage(record, field)
                                               : in.GetRepeatedMessage(record, field, index),
-                        locations->GetTreeForNested(field, index), where);
+                        locations ? locations->GetTreeForNested(field, index) : nullptr, where);
     case Field::CPPTYPE_INT32:
       value = index == kNotRepeated ? in.GetInt32(record, field)
                                     : in.GetRepeatedInt32(record, field, index);
@@ -159,6 +160,12 @@ std::string TableSchema::Encode(const Value& tables) const {
   const std::unique_ptr<pb::Message> message(loaded_->prototype->New());
   WriteRecord(message.get(), tables);
   return message->SerializeAsString();
+}
+
+Value TableSchema::Decode(const std::string& message) const {
+  const std::unique_ptr<pb::Message> tables(loaded_->prototype->New());
+  if (!tables->ParseFromString(message)) throw ContentError({}, "the tables are damaged");
+  return ReadRecord(*tables, nullptr, {});
 }
 
 Value CompleteLevelRow(const Value& row, const Value& mapRecord) {

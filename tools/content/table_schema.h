@@ -17,6 +17,7 @@ class TableSchema {
 
   engine::Value Parse(const std::string& text, const std::string& file) const;
   std::string Encode(const engine::Value& tables) const;
+  engine::Value Decode(const std::string& message) const;
 
  private:
   struct Loaded;

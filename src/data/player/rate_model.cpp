@@ -3,6 +3,7 @@
 #include "data/saturate.h"
 #include "engine/core/text.h"
 #include "engine/host/device.h"
+#include "engine/host/settings.h"
 #include "framework/analytics/analytics_tool.h"
 #include "framework/core/time_tool.h"
 #include "framework/defs/game_define.h"
@@ -52,7 +53,7 @@ bool RateModel::IsWeekCompleteAvailable() const {
 
 void RateModel::GotoRate(const std::string& source) const {
   OpenStorePage(
-      ReplaceAll(varnok::Setting("storePageLink"), "{0}", varnok::Setting("applicationId")),
+      ReplaceAll(varnok::Setting("storePageLink"), "{0}", Singleton<Settings>().identifier),
       "GotoRate", source);
 }
 

@@ -1,0 +1,17 @@
+#include "data/player/login_reward_model.h"
+
+#include "data/config/cfg_managers.h"
+#include "varnok/time_util.h"
+
+namespace quib {
+
+int LoginRewardModel::HeroIndex::Get() const {
+  const int index = SavedValue::Get();
+  return HeroCfgManager::inst().GetHeroConfig(index) ? index : 0;
+}
+
+std::string LoginRewardModel::GetTime() {
+  return varnok::TimeUtil::FormatDateTime(varnok::TimeUtil::UtcNow(), "yyyy-MM-dd");
+}
+
+}  // namespace quib
