@@ -31,7 +31,17 @@ void Input::PostHover(Vec2 position) {
 
 void Input::PostWheel(Vec2 position, float notches) {
   Post([this, position, notches] {
-    if (!CaptorAt(position)) onWheel(position, notches);
+    if (const auto captor = CaptorAt(position)) {
+      captor->capture.onWheel(position, notches);
+    } else {
+      onWheel(position, notches);
+    }
+  });
+}
+
+void Input::PostText(std::string text) {
+  Post([this, text = std::move(text)] {
+    if (const auto captor = CaptorAt(std::nullopt)) captor->capture.onText(text);
   });
 }
 

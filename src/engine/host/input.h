@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/delegate.h"
@@ -30,12 +32,18 @@ struct InputCapture {
   Delegate<Key, bool> onKey;
   // With an area, only the touches that begin in it; without, all touches and keys.
   std::optional<Rect> area;
+  Delegate<Vec2, float> onWheel = {};
+  // What is typed, for a capture without an area. The game itself takes no text.
+  Delegate<std::string_view> onText = {};
 };
 
 // Touches and keys: Singleton<Input>(). The window and scripts post them at any time; they are
 // handed out in order at the start of the next frame.
 class Input : public Tracked {
  public:
+  static constexpr const char* kReturn = "\n";
+  static constexpr const char* kBackspace = "\b";
+
   Input();
 
   void PostTouch(const Touch& touch);
@@ -44,6 +52,8 @@ class Input : public Tracked {
   void PostHover(Vec2 position);
   // In notches; positive is away from the player.
   void PostWheel(Vec2 position, float notches);
+  // Typed letters, or one of the two keys above.
+  void PostText(std::string text);
   // Releases every key and cancels every touch.
   void PostFocusLoss();
 
