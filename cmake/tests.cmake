@@ -17,3 +17,14 @@ foreach(folder engine outside varnok framework data services level world ui app 
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
   endif()
 endforeach()
+
+# ThreadSanitizer cannot share a program with AddressSanitizer, so the few sources that run on more
+# than one thread are compiled a second time for the tests in tests/threads.
+quib_sources(sources tests/threads)
+add_executable(thread_tests ${sources}
+  src/framework/core/work_queue.cpp)
+target_include_directories(thread_tests PRIVATE src)
+target_compile_options(thread_tests PRIVATE -fno-sanitize=all -fsanitize=thread)
+target_link_options(thread_tests PRIVATE -fno-sanitize=all -fsanitize=thread)
+target_link_libraries(thread_tests PRIVATE GTest::gtest_main Threads::Threads)
+add_test(NAME thread_tests COMMAND thread_tests)

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/host/preferences.h"
+#include "engine/widgets/stage.h"
+#include "framework/audio/audio_unit.h"
+#include "framework/audio/sound_tool.h"
+#include "framework/wiring.h"
+#include "tests/support/hum.h"
+#include "tests/support/test_engine.h"
+
+namespace quib {
+namespace {
+
+class Audio : public testing::Test {
+ protected:
+  Audio() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    Singleton<Resources>().Provide("hum", Hum());
+  }
+  ~Audio() override { unsetenv("SDL_AUDIODRIVER"); }
+
+  // The mixer writes on its own thread, in real time.
+  bool SpeakersSound() const {
+    for (int wait = 0; wait < 2000; ++wait, usleep(5000)) {
+      if (ReadFile(recording).value_or("").find_first_not_of('\0') != std::string::npos)
+        return true;
+    }
+    return false;
+  }
+
+  TestEngine game;
+  const std::string recording = DataPath("speakers.raw");
+};
+
+TEST_F(Audio, TheSwitchesAreAnnouncedStoredAndReachEveryUnit) {
+  auto& unit = Object::Create("torch").Add<AudioUnit>();
+  unit.Play(Hum(), true, 1);
+  int updates = 0;
+  SoundTool::inst().AddListener(SoundEvent::MUTE_UPDATE, {&game, [&] { ++updates; }});
+  for (const bool muted : {true, false}) {
+    SoundTool::inst().SwitchSoundMute();
+    EXPECT_EQ(unit.Mute(), muted);
+    EXPECT_EQ(Singleton<Preferences>().GetInt("sound_mute", -1), muted ? 1 : 0);
+  }
+  SoundTool::inst().SwitchMusicMute();
+  EXPECT_EQ(updates, 3);
+
+  game.Restart();
+  EXPECT_TRUE(SoundTool::inst().IsMusicMute());
+  EXPECT_FALSE(SoundTool::inst().IsSoundMute());
+}
+
+TEST_F(Audio, MusicPlaysOnlyWhileItsSwitchIsOn) {
+  SoundTool& sound = SoundTool::inst();
+  sound.SwitchMusicMute();
+  sound.PlayBGM("hum");
+  sound.PlaySoundEffect("missing");
+  game.RunFrames(4);
+  EXPECT_FALSE(ReadFile(recording));
+  sound.SwitchMusicMute();
+  sound.PlayBGM("hum", 0.5f);
+  game.RunFrames(4);
+  EXPECT_TRUE(SpeakersSound());
+}
+
+TEST_F(Audio, ButtonsClickOnlyAfterInit) {
+  FrameworkWiring::Get().soundPath = [](int id) { return id == 27 ? "hum" : ""; };
+  SoundTool& sound = SoundTool::inst();
+  Singleton<Stage>().onButtonTap();
+  EXPECT_FALSE(ReadFile(recording));
+  sound.Init();
+  game.RunFrames(4);
+  Singleton<Stage>().onButtonTap();
+  EXPECT_TRUE(SpeakersSound());
+}
+
+TEST_F(Audio, AUnitsVolumeGlidesAndArrives) {
+  auto& unit = Object::Create("torch").Add<AudioUnit>();
+  unit.Play(Hum(), true, 1);
+  const auto& source = unit.GetObject().Require<AudioSource>();
+  unit.SetVolume(0.2f, 0.25f);
+  EXPECT_FLOAT_EQ(source.Volume(), 0.8f);
+  game.Run(1);
+  EXPECT_EQ(source.Volume(), 0.2f);
+}
+
+}  // namespace
+}  // namespace quib

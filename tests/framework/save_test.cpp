@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+
+#include "framework/save/file_utils.h"
+#include "framework/save/prefs_manager.h"
+#include "framework/save/stored_dictionary.h"
+#include "tests/support/test_engine.h"
+
+namespace quib {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr char kEmptyModel[] =
+    R"({"StringData":[],"IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})";
+
+// While it lasts, the disk is full once a file has that many bytes.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit before_{};
+};
+
+class SaveFile : public testing::Test {
+ protected:
+  static PrefsManager& Prefs() { return PrefsManager::inst(); }
+  static std::string Path() { return DataPath("prefsData.txt"); }
+  static std::string Stored() { return ReadFile(Path()).value_or("(no file)"); }
+
+  TestEngine game;
+};
+
+TEST_F(SaveFile, IsWrittenOnlyOnRequestAndInItsFixedForm) {
+  Prefs().Initialize(false);
+  Prefs().SetInt("b", 1);
+  Prefs().SetInt("a", 2);
+  Prefs().SetInt("b", -3);
+  Prefs().SetIntArray("b", {3, 1, 2});
+  Prefs().SetUint("u", 4'000'000'000);
+  Prefs().SetBool("f", true);
+  EXPECT_EQ(Stored(), kEmptyModel);
+  Prefs().ManualySave();
+  EXPECT_EQ(Stored(), R"({"StringData":[{"Key":"b","Value":"3,1,2"}],)"
+                      R"("IntData":[{"Key":"b","Value":-3},{"Key":"a","Value":2}],)"
+                      R"("UintData":[{"Key":"u","Value":4000000000}],"FloatData":[],)"
+                      R"("BoolData":[{"Key":"f","Value":true}]})");
+  game.Restart();
+  EXPECT_EQ(Prefs().GetInt("b"), -3);
+  EXPECT_THAT(Prefs().GetIntArray("b"), ElementsAre(3, 1, 2));
+  EXPECT_EQ(Prefs().GetUint("u"), 4'000'000'000);
+  EXPECT_EQ(Prefs().GetInt("u", 9), 9);
+}
+
+TEST_F(SaveFile, KeepsWhatAnotherWriterStored) {
+  ReplaceFile(Path(), R"({"Extra": 1, "FloatData": [{"Value": 0.25, "Key": "x"}],
+      "StringData": [{"Key": "gaps", "Value": "1,,2"}, {"Key": "none", "Value": ""}]})");
+  EXPECT_THAT(Prefs().GetStringArray("gaps"), ElementsAre("1", "", "2"));
+  EXPECT_THAT(Prefs().GetIntArray("gaps"), IsEmpty());
+  EXPECT_THAT(Prefs().GetStringArray("none"), IsEmpty());
+  Prefs().SetBool("saved at once", true);
+  EXPECT_THAT(Stored(), testing::HasSubstr(R"([{"Key":"x","Value":0.25}])"));
+}
+
+TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeStartingAfresh) {
+  for (const std::string damaged :
+       {"", R"({"IntData":[{"Key":"a","Val)", "[]", "\xff\xfe",
+        R"({"IntData":[{"Key":"a","Value":"1"}]})", R"({"UintData":[{"Key":"a","Value":-1}]})"}) {
+    game.Restart();
+    ReplaceFile(Path(), damaged);
+    EXPECT_EQ(Prefs().GetInt("a", 5), 5) << damaged;
+    EXPECT_EQ(Stored(), kEmptyModel);
+    EXPECT_EQ(ReadFile(Path() + ".damaged"), damaged);
+  }
+}
+
+TEST_F(SaveFile, OneThatCannotBeReadIsNoFreshStart) {
+  std::filesystem::create_directory(Path());
+  EXPECT_THROW(FileUtils::ReadDataFile("prefsData.txt"), std::runtime_error);
+  EXPECT_THROW(Prefs().Initialize(false), std::runtime_error);
+}
+
+TEST_F(SaveFile, AWriteCutShortAtAnyByteLeavesTheOldFile) {
+  const auto progress = [](int world) {
+    nrbf::Graph graph;
+    graph.SetRoot(graph.AddObject("Root", {nrbf::NullableInt("world", world)}));
+    return graph;
+  };
+  Prefs().Initialize(false);
+  Prefs().SetInt("coins", 1);
+  EXPECT_FALSE(FileUtils::LoadProtoFile("progress"));
+  FileUtils::SaveProtoFile("progress", progress(1));
+
+  for (rlim_t bytes = 0; bytes <= sizeof kEmptyModel; ++bytes) {
+    const FullDisk full(bytes);
+    EXPECT_THROW(Prefs().ManualySave(), std::system_error);
+    EXPECT_THROW(FileUtils::SaveProtoFile("progress", progress(2)), std::system_error);
+    ASSERT_EQ(Stored(), kEmptyModel);
+    ASSERT_EQ(FileUtils::LoadProtoFile("progress").value().Root("Root").Int("world"), 1);
+  }
+}
+
+TEST_F(SaveFile, ACodewordScramblesIt) {
+  Prefs().Initialize(true, "ab");
+  Prefs().SetString("name", "Zoë");
+  EXPECT_EQ(Stored().substr(0, 2), (std::string{'{' ^ 'a', '"' ^ 'b'}));
+  game.Restart();
+  Prefs().Initialize(true, "ab");
+  EXPECT_EQ(Prefs().GetString("name"), "Zoë");
+}
+
+TEST_F(SaveFile, DictionariesKeepTheirOrderAndWhatCameBeforeAFault) {
+  EXPECT_EQ(JsonUtlis::DicToJson(std::map<int, int>{{3, 10}, {11, 5}}), R"({"3":10,"11":5})");
+  const auto read = JsonUtlis::JsonToDic<int, int>;
+  EXPECT_THAT(read(R"({"11":5,"3":10})"), ElementsAre(Pair(11, 5), Pair(3, 10)));
+  EXPECT_FALSE(game.Logged("@JsonUtlis parse json error !@"));
+  EXPECT_THAT(read(""), IsEmpty());
+  EXPECT_TRUE(game.Logged("@JsonUtlis parse json error !@"));
+  for (const char* faulty : {R"({"1":5,"x":6})", R"({"1":5,"01":6})", R"({"1":5,"2":"6"})"}) {
+    EXPECT_THAT(read(faulty), ElementsAre(Pair(1, 5))) << faulty;
+  }
+
+  const auto lists = Serialization<int, int>::OnAfterDeserialize(
+      R"({"keys":[2,1,3],"values":[20,10]})", [](const Value& v) { return v.AsInt(); });
+  EXPECT_EQ(lists.OnBeforeSerialize([](int v) { return v; }), R"({"keys":[2,1],"values":[20,10]})");
+}
+
+}  // namespace
+}  // namespace quib
