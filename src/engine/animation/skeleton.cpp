@@ -38,6 +38,13 @@ std::string_view Skeleton::Current() const {
   return motion ? motion->animation.name : std::string_view();
 }
 
+std::vector<std::string> Skeleton::AnimationNames() const {
+  std::vector<std::string> names;
+  if (!rig_) return names;
+  for (const Rig::Motion& motion : rig_->motions) names.push_back(motion.animation.name);
+  return names;
+}
+
 float Skeleton::LengthOf(std::string_view name) const {
   return Has(name) ? rig_->Find(name)->animation.timeline.length : 0;
 }

@@ -16,6 +16,8 @@ class Skeleton final : public Renderer {
   static void Describe(Fields<Skeleton>& fields);
 
   bool Has(std::string_view name) const { return rig_ && rig_->Find(name); }
+  // In the order of the rig's file.
+  std::vector<std::string> AnimationNames() const;
   // One pass of that animation in seconds; 0 for an unknown one.
   float LengthOf(std::string_view name) const;
   // The animation being played: from the start the template's, or else the rig's first. Empty only

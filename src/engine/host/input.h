@@ -62,6 +62,7 @@ class Input : public Tracked {
   bool KeyPressed(Key key) const { return (pressed_ & Bit(key)) != 0; }
   bool KeyReleased(Key key) const { return (released_ & Bit(key)) != 0; }
   bool TouchBegan() const { return touchBegan_; }
+  bool AnyPressed() const { return pressed_ != 0 || touchBegan_; }
   bool TouchEnded() const { return touchEnded_; }
   // Where the latest touch or hover was.
   Vec2 PointerPosition() const { return pointer_; }

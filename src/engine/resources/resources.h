@@ -66,10 +66,10 @@ class Resources : public Tracked {
     });
   }
 
-  // Makes an asset built at run time available under a path.
+  // Makes an asset built at run time available under a path, for good.
   template <AssetKind T>
   void Provide(const std::string& path, Asset<T> asset) {
-    cache_[{TypeName<T>(), path}] = std::move(asset);
+    cache_[{TypeName<T>(), path}] = provided_.emplace_back(std::move(asset));
   }
 
   // Drops the assets that nothing else holds.
@@ -92,6 +92,7 @@ class Resources : public Tracked {
 
   std::vector<std::string> folders_;
   std::map<Key, std::shared_ptr<const void>> cache_;
+  std::vector<std::shared_ptr<const void>> provided_;
   std::vector<Action> requests_;
 };
 

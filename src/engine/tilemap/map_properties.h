@@ -22,6 +22,12 @@ struct MapProperties : std::vector<MapProperty> {
     }
     return nullptr;
   }
+
+  // The fallback stands for an absent key. A text that does not parse reads as 0 or false.
+  std::string Text(std::string_view key, std::string_view fallback = "") const;
+  float Float(std::string_view key, float fallback = 0) const;
+  int Int(std::string_view key, int fallback = 0) const;
+  bool Bool(std::string_view key, bool fallback = false) const;
 };
 
 }  // namespace engine

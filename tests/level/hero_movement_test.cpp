@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics.h"
+#include "framework/core/core.h"
+#include "tests/support/test_level.h"
+
+namespace quib {
+namespace {
+
+constexpr auto kLeftKey = TestLevel::kLeft;
+constexpr auto kRightKey = TestLevel::kRight;
+constexpr auto kJumpKey = TestLevel::kJump;
+
+bool Stands() { return TestLevel::Movement().isGround(); }
+bool Falls() { return TestLevel::Movement().rig->velocity.y < 0; }
+
+// Jumps, again at the top of each rise, and gives the greatest height above the start.
+float Climb(TestLevel& level, int jumps) {
+  const float start = level.HeroTile().y;
+  for (int i = 0; i < jumps; ++i) {
+    level.Tap(kJumpKey);
+    level.RunUntil(Falls);
+  }
+  return level.HeroTile().y - start;
+}
+
+TEST(HeroJump, HasTheReachThatLevelsAreBuiltOn) {
+  struct Case {
+    int jumps;
+    float height;
+    float length;
+  };
+  for (const auto rate : kEveryFrameRate) {
+    for (const auto [jumps, height, length] : {Case{1, 2.7f, 4.3f}, {2, 5, 7.2f}, {3, 5, 7.2f}}) {
+      TestLevel level("| H\n|########################", {.rate = rate});
+      level.Down(kRightKey);
+      level.Run(0.4f);
+      const float takeOff = level.HeroTile().x;
+      EXPECT_NEAR(Climb(level, jumps), height, 0.2f) << jumps;
+      ASSERT_TRUE(level.RunUntil(Stands));
+      EXPECT_NEAR(level.HeroTile().x - takeOff, length, 0.5f) << jumps;
+    }
+  }
+}
+
+TEST(HeroJump, KeepsItsSecondJumpOnlyWithinCoyoteTime) {
+  for (const auto [secondsInAir, jumps] : {std::pair{0.12f, 2}, {0.24f, 1}}) {
+    TestLevel level("| H\n|###\n|\n|\n|\n|\n|\n|############");
+    level.Down(kRightKey);
+    level.RunUntil([] { return !Stands(); });
+    level.Run(secondsInAir);
+    int made = 0;
+    for (int i = 0; i < 3; ++i) made += Climb(level, 1) > 1;
+    EXPECT_EQ(made, jumps) << secondsInAir;
+  }
+}
+
+TEST(HeroJump, WorksAgainAfterTheKeyCameUpWhileThePadWasOff) {
+  TestLevel level("| H\n|####");
+  level.Down(kJumpKey);
+  level.Run(1);
+  Message::Send(MsgType::GAME_PAD_STATUS, MsgSubType::INACTIVE);
+  level.Up(kJumpKey);
+  Message::Send(MsgType::GAME_PAD_STATUS, MsgSubType::ACTIVE);
+  level.Run(0.2f);
+  EXPECT_GT(Climb(level, 1), 2);
+}
+
+TEST(HeroRun, TakesSlopesBothWaysAtFullSpeed) {
+  for (const auto rate : kEveryFrameRate) {
+    TestLevel level(
+        "|         /###\\        <<###>>\n"
+        "| H      /#####\\     <<#######>>\n"
+        "|######################################",
+        {.rate = rate});
+    level.Down(kRightKey);
+    EXPECT_TRUE(level.RunUntil([&] { return level.HeroTile().x > 35; }, 5.8f));
+    level.Up(kRightKey);
+    level.Down(kLeftKey);
+    EXPECT_TRUE(level.RunUntil([&] { return level.HeroTile().x < 2; }, 5.8f));
+  }
+}
+
+TEST(HeroRun, PassesALedgeFromBelowAndStandsOnIt) {
+  for (const auto rate : kEveryFrameRate) {
+    TestLevel level("|-----\n|\n|\n|  H\n|#####", {.rate = rate});
+    Climb(level, 2);
+    level.Run(2);
+    EXPECT_NEAR(level.HeroTile().y, 5, 0.15f);
+    EXPECT_EQ(level.Data().heroState(), HeroState::IDLE);
+  }
+}
+
+TEST(HeroPause, HangsInTheAirAndStaysInItsPipe) {
+  TestLevel level("| H\n|####");
+  Climb(level, 1);
+  const float height = level.HeroTile().y;
+  Core::inst().Pause();
+  level.Run(1);
+  Message::Send(MsgType::GAME_PAD_STATUS, MsgSubType::INACTIVE);
+  Core::inst().Resume();
+  level.Run(1);
+  EXPECT_EQ(level.HeroTile().y, height);
+}
+
+bool IsInsideGround() {
+  const Vec2 feet = TestLevel::HeroObject().Position();
+  return static_cast<bool>(
+      Linecast(feet + kUp * 0.15f, feet + kUp * 1.0f, LayerMask::Of(LayerType::GroundNormal)));
+}
+
+TEST(HeroRun, RandomInputNeverLeavesItInsideGroundOrSnagged) {
+  for (const auto rate : kEveryFrameRate) {
+    TestLevel level(
+        "|              ---     #######\n"
+        "|    ####\n"
+        "|                                  ##\n"
+        "|         /##\\     ---    <<#>>    ##\n"
+        "| H      /####\\         <<#####>>  ##\n"
+        "|#####################################",
+        {.rate = rate});
+    Random random(7);
+    for (int move = 0; move < 250; ++move) {
+      const MsgSubType key = std::array{kLeftKey, kRightKey, kJumpKey}[random.Int(0, 3)];
+      random.Int(0, 5) < (key == kLeftKey ? 2 : 3) ? level.Down(key) : level.Up(key);
+      ASSERT_FALSE(level.RunUntil(IsInsideGround, random.Float(0, 0.4f))) << move;
+      ASSERT_GT(level.HeroTile().y, 0.9f) << move;
+    }
+    // From wherever that ended, running left gets home.
+    level.Up(kRightKey);
+    level.Down(kLeftKey);
+    EXPECT_TRUE(level.RunUntil([&] { return level.HeroTile().x < 1; }, 7));
+  }
+}
+
+}  // namespace
+}  // namespace quib
