@@ -37,7 +37,7 @@ std::unique_ptr<T> Create(std::string_view className, const engine::Value& args 
     throw std::invalid_argument(
         TextUtil::Format("Reference type '{0}' is invalid.", type->info().name));
   }
-  for (const auto& [name, value] : args.Members()) engine::SetField(*made, name, value);
+  type->info().Read(dynamic_cast<void*>(made.get()), args, nullptr);
   return std::unique_ptr<T>(dynamic_cast<T*>(made.release()));
 }
 

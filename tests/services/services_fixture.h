@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/config/local_cfg_manager.h"
 #include "engine/core/text.h"
 #include "engine/core/value.h"
 #include "services/ads/ad_tool.h"
@@ -18,6 +19,7 @@ class ServicesTest : public testing::Test {
   ServicesTest() { Connect(); }
 
   void Connect() {
+    LocalCfgManager::inst().Initialize();
     ConnectServices();
     GameDefine::Init();
     game->Schedule(Phase::FrameHooks, &ThirdSDK::Update);
