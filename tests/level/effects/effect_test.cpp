@@ -3,7 +3,9 @@
 #include "engine/animation/skeleton.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/behaviours/rotate_controller.h"
 #include "level/effects/effect_controllor.h"
+#include "level/effects/effect_snail_shell.h"
 #include "tests/support/test_engine.h"
 
 namespace quib {
@@ -88,6 +90,28 @@ TEST_F(EffectTest, ParticlesPlayAgainWhenShownWithoutCompleting) {
   EXPECT_EQ(std::ssize(poof.Particles()), poof.burst);
   engine.Run(2);
   EXPECT_EQ(completions, 0);
+}
+
+TEST_F(EffectTest, AShellTrailsItsLastPlacesUntilItIsHidden) {
+  struct RollingRight : Component, RollingShell {
+    float RollDirection() const override { return 1; }
+  };
+  actor.Add<RollingRight>();
+  Object& shell = TestEngine::Make(
+      R"({"components": {"SpriteRenderer": {}, "EffectSnailShell": {"lifeTime": 0.01}}})", &actor);
+  const Material& trail = shell.Require<SpriteRenderer>().material;
+  for (int frame = 0; frame < 8; ++frame) {
+    actor.Move({1, 0});
+    engine.RunFrames(1);
+  }
+  EXPECT_EQ(trail.Vector("_Offset0"), (Vec2{-1, 0}));
+  EXPECT_EQ(trail.Vector("_Offset4"), (Vec2{-5, 0}));
+  EXPECT_EQ(shell.Require<RotateController>().rotateType,
+            RotateController::RotateType::Anticlockwise);
+
+  shell.Require<EffectSnailShell>().HideEffect(count, {});
+  EXPECT_EQ(trail.Vector("_Offset4"), Vec2{});
+  EXPECT_FALSE(shell.Active());
 }
 
 }  // namespace
