@@ -20,11 +20,14 @@ endforeach()
 
 # ThreadSanitizer cannot share a program with AddressSanitizer, so the few sources that run on more
 # than one thread are compiled a second time for the tests in tests/threads.
-quib_sources(sources tests/threads)
+quib_sources(sources tests/threads src/engine/core)
 add_executable(thread_tests ${sources}
-  src/framework/core/work_queue.cpp)
+  src/framework/core/work_queue.cpp
+  src/outside/local/local_backend.cpp
+  src/outside/local/service_thread.cpp
+  src/services/sdk/third_event.cpp)
 target_include_directories(thread_tests PRIVATE src)
 target_compile_options(thread_tests PRIVATE -fno-sanitize=all -fsanitize=thread)
 target_link_options(thread_tests PRIVATE -fno-sanitize=all -fsanitize=thread)
-target_link_libraries(thread_tests PRIVATE GTest::gtest_main Threads::Threads)
+target_link_libraries(thread_tests PRIVATE GTest::gtest_main Threads::Threads lib::fmt lib::json)
 add_test(NAME thread_tests COMMAND thread_tests)

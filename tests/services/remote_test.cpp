@@ -46,6 +46,17 @@ TEST_F(Analytics, AFullFileIsRotated) {
   EXPECT_EQ(game.ReadPlayerFile("analytics.jsonl.1").size(), 600'000u);
 }
 
+TEST(ServiceStart, FailsWhereTheServiceCannotRun) {
+  Engine engine({.dataFolder = "/no/such/folder", .resourceFolders = {}});
+  int failures = 0;
+  ThirdSDK::AddListener(THIRD_EVENT_TYPE::TET_FIREBASE_INIT_FAILURE, Unowned([&] { ++failures; }));
+  ThirdSDK::InitSdk(THIRD_SDK_TYPE::TST_FIREBASE);
+  engine.RunFrame(kStepSeconds);
+  ThirdSDK::Update();
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(ThirdSDK::GetRemoteConfigValue("any"));
+}
+
 class Remote : public ServicesTest {
  protected:
   Remote() {

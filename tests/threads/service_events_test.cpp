@@ -1,10 +1,13 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
-#include "services/sdk/third_sdk.h"
-#include "tests/support/test_engine.h"
+#include "engine/core/engine.h"
+#include "engine/core/files.h"
+#include "outside/local/local_backend.h"
+#include "services/sdk/third_event.h"
 
 namespace quib {
 namespace {
@@ -22,7 +25,7 @@ struct Counter : engine::Tracked {
 };
 
 TEST(ServiceThreads, EveryEventFromEveryThreadReachesItsListenerOnce) {
-  const engine::TestEngine engine;
+  const engine::Engine engine;
   ThirdEvent& queue = ThirdEvent::inst();
   Counter heard;
   queue.AddListener(TET_FB_SHARE, {&heard, &Counter::Count});
@@ -41,33 +44,36 @@ TEST(ServiceThreads, EveryEventFromEveryThreadReachesItsListenerOnce) {
 }
 
 // On the system's clock nothing waits for the service's thread.
-TEST(ServiceThreads, TheServiceAnswersWhileFramesRunAndStopsWithTheEngine) {
+TEST(ServiceThreads, FetchesAnswerFromAnotherThreadWhileFramesRunAndStopWithTheEngine) {
   const engine::TemporaryFolder folder;
   engine::Engine engine({.clock = std::make_shared<engine::SystemClock>(),
                          .dataFolder = folder.Path(),
                          .resourceFolders = {}});
+  engine::ReplaceFile(engine::DataPath("remote-config.json"), R"({"key": "value"})");
+  outside::Backend& backend = engine::Singleton<outside::LocalBackend>();
+  ThirdEvent& queue = ThirdEvent::inst();
   Counter arrived;
-  ThirdSDK::AddListener(TET_REMOTE_CONFIG_SUCCESS, {&arrived, &Counter::Count});
-  ThirdSDK::FetchRemoteConfig();
-  ThirdSDK::InitSdk(THIRD_SDK_TYPE::TST_FIREBASE);
-  for (int frame = 0; arrived.count == 0 && frame < 30'000; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine.RunFrame(engine::kStepSeconds);
-    ThirdSDK::Update();
-  }
-  EXPECT_EQ(arrived.count, 1);
-  ThirdSDK::FetchRemoteConfig();
-}
+  queue.AddListener(TET_REMOTE_CONFIG_SUCCESS, {&arrived, &Counter::Count});
+  const auto fetch = [&] {
+    backend.Fetch(0, [&backend, &queue, mainThread = arrived.mainThread] {
+      EXPECT_NE(std::this_thread::get_id(), mainThread);
+      EXPECT_NE(backend.LastFetch().status, outside::FetchStatus::Failure);
+      backend.Activate([] {});
+      queue.SendEvent(TET_REMOTE_CONFIG_SUCCESS);
+    });
+  };
 
-TEST(ServiceThreads, AServiceThatCannotRunReportsItsFailureAndFetchesNothing) {
-  engine::Engine engine({.dataFolder = "/no/such/folder", .resourceFolders = {}});
-  Counter failed;
-  ThirdSDK::AddListener(TET_FIREBASE_INIT_FAILURE, {&failed, &Counter::Count});
-  ThirdSDK::InitSdk(THIRD_SDK_TYPE::TST_FIREBASE);
-  engine.RunFrame(engine::kStepSeconds);
-  ThirdSDK::Update();
-  EXPECT_EQ(failed.count, 1);
-  EXPECT_FALSE(ThirdSDK::GetRemoteConfigValue("any"));
+  constexpr int kFetches = 50;
+  for (int frame = 0; (arrived.count < kFetches || backend.Keys().empty()) && frame < 30'000;
+       ++frame) {
+    if (frame < kFetches) fetch();
+    engine.RunFrame(engine::kStepSeconds);
+    queue.Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(arrived.count, kFetches);
+  EXPECT_EQ(backend.Get("key").text, "value");
+  fetch();
 }
 
 }  // namespace
