@@ -20,3 +20,15 @@ function(quib_content name source output)
 endfunction()
 
 quib_content(content content res)
+
+quib_program(quib src/app quib::app)
+
+quib_library(playtest tools/playtest ABOVE quib::app)
+quib_program(quib-playtest tools/playtest quib::playtest)
+
+quib_library(preview tools/preview ABOVE quib::app)
+quib_program(quib-preview tools/preview quib::preview)
+
+foreach(program quib quib-playtest quib-preview)
+  add_dependencies(${program} content)
+endforeach()

@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -95,6 +99,10 @@ Display::Display(DisplayKind kind) : parts_(std::make_unique<Parts>()) {
             "cannot make a picture");
     parts_->renderer = Own(SDL_CreateSoftwareRenderer(parts_->memory.get()), "cannot draw");
   } else {
+#if __has_feature(address_sanitizer)
+    // Graphics drivers keep what they allocate at their start, and are unloaded before exit.
+    const __lsan::ScopedDisabler driverStart;
+#endif
     parts_->video.emplace(kind);
     parts_->window = Own(SDL_CreateWindow(Singleton<Settings>().productName.c_str(),
                                           SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/host/device.h"
+#include "engine/host/folders.h"
+#include "engine/host/player_log.h"
+#include "engine/host/preferences.h"
+#include "tests/support/test_engine.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Preferences, AreOnDiskAtOnce) {
+  TestEngine engine;
+  Singleton<Preferences>().SetInt("mute", 1);
+  Singleton<Preferences>().SetString("error", "a \"quoted\" byte \xff");
+  Singleton<Preferences>().SetString("gone", "soon");
+  Singleton<Preferences>().Remove("gone");
+  engine.Restart();
+  EXPECT_EQ(Singleton<Preferences>().GetInt("mute"), 1);
+  EXPECT_THAT(Singleton<Preferences>().GetString("error"), HasSubstr("a \"quoted\" byte"));
+  EXPECT_FALSE(Singleton<Preferences>().Has("gone"));
+}
+
+TEST(Preferences, ReadAsUnsetFromADamagedFile) {
+  for (const char* bytes :
+       {"", "{\"mute\": 1", "[1]", R"({"mute": "1"})", R"({"mute": 99999999999})", "\xff\xfe"}) {
+    const TestEngine engine;
+    ReplaceFile(DataPath(Preferences::kFile), bytes);
+    EXPECT_EQ(Singleton<Preferences>().GetInt("mute", 7), 7) << bytes;
+  }
+}
+
+TEST(Preferences, KeepAValueThatCannotBeSavedAndSaySo) {
+  const TestEngine engine;
+  std::filesystem::create_directory(DataPath(Preferences::kFile));
+  Singleton<Preferences>().SetInt("mute", 1);
+  EXPECT_EQ(Singleton<Preferences>().GetInt("mute"), 1);
+  EXPECT_TRUE(engine.Logged("not saved"));
+}
+
+TEST(PlayerLog, KeepsTheRunBefore) {
+  TestEngine engine;
+  for (const char* line : {"first run", "second run"}) {
+    engine.Restart();
+    Singleton<PlayerLog>();
+    LogWarning(line);
+  }
+  EXPECT_EQ(ReadFile(DataPath("player.log")), "12:00:00 Warning: second run\n");
+  EXPECT_EQ(ReadFile(DataPath("player.old.log")), "12:00:00 Warning: first run\n");
+}
+
+TEST(Links, OpenOnlyWhenTheyAreLinks) {
+  TestEngine engine;
+  std::vector<std::string> opened;
+  Singleton<Device>().onOpenLink.Add(
+      {&engine, [&](const std::string& link) { opened.push_back(link); }});
+  for (const char* link : {"--manual", "/usr/bin/reboot", "file:///etc/passwd", "", "mailto:a@b"}) {
+    OpenLink(link);
+  }
+  EXPECT_THAT(opened, testing::ElementsAre("mailto:a@b"));
+}
+
+TEST(Device, NamesTheLanguageOfALocale) {
+  for (const auto& [locale, name] : {std::pair{"ja_JP.UTF-8", "Japanese"},
+                                     {"pt-BR", "Portuguese"},
+                                     {"C.UTF-8", "English"},
+                                     {"fra", "Unknown"}}) {
+    EXPECT_EQ(LanguageName(locale), name);
+  }
+}
+
+TEST(DataFolder, IsMadeOrRefusedByName) {
+  const TemporaryFolder home;
+  PrepareDataFolder(home.Path() + "/a/b");
+  EXPECT_TRUE(std::filesystem::is_empty(home.Path() + "/a/b"));
+  ReplaceFile(home.Path() + "/file", "");
+  EXPECT_THAT([&] { PrepareDataFolder(home.Path() + "/file"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr(home.Path() + "/file")));
+}
+
+}  // namespace
+}  // namespace engine

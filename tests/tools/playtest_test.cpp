@@ -1,0 +1,50 @@
+#include "tools/playtest/playtest.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/host/input.h"
+#include "engine/scene/object.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Playtest, RunsKeysAndTimeThroughTheEngine) {
+  Playtest game;
+  std::string pauses;
+  Engine::Current().onPause.Add({&game, [&](bool paused) { pauses += paused ? "out " : "in"; }});
+  const double start = game.Clock().Now();
+  game.Run("down right  # a comment\n\nwait 0.2\nsuspend 3600");
+  EXPECT_TRUE(Singleton<Input>().KeyHeld(Key::Right));
+  EXPECT_EQ(pauses, "out in");
+  EXPECT_NEAR(game.Clock().Now() - start, 3600.2, 0.02);
+  EXPECT_NEAR(Time().now, 0.2, 0.02);
+
+  game.Run("shot " + game.DataFolder() + "/frame.png");
+  EXPECT_THAT(ReadFile(game.DataFolder() + "/frame.png").value_or(""), HasSubstr("PNG"));
+}
+
+TEST(Playtest, FailsWithTheLineAndTheReason) {
+  for (const auto& [script, reason] : {
+           std::pair{"\n\ndance", "line 3: dance: no such command"},
+           {"wait", "expected \"wait SECONDS\""},
+           {"wait -1", "not a number of seconds"},
+           {"wait nan", "not a number of seconds"},
+           {"down sideways", "the keys are"},
+           {"shot /nowhere/frame.png", "cannot write"},
+       }) {
+    EXPECT_THAT([&] { Playtest().Run(script); }, ThrowsMessage<Failure>(HasSubstr(reason)));
+  }
+}
+
+TEST(Playtest, FailsWhenTheGameLogsAnException) {
+  Playtest game;
+  Engine::Current().Schedule(Phase::FrameHooks, [] { throw MissingObject("door"); });
+  EXPECT_THAT([&] { game.Run("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("door")));
+}
+
+}  // namespace
+}  // namespace playtest
