@@ -20,9 +20,9 @@ class ArtStep : public testing::Test {
   // The groups begin on line 2.
   std::vector<std::string> CompileGroups(const std::string& groups) {
     std::filesystem::create_directories(source.Path() + "/art/a");
-    ReplaceFile(source.Path() + "/art/a/b.svg",
-                "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>\n" + groups +
-                    "</svg>");
+    ReplaceFile(
+        source.Path() + "/art/a/b.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>\n" + groups + "</svg>");
     Build build(source.Path(), output.Path());
     CompileArt(build);
     return build.Finish();
@@ -33,11 +33,11 @@ class ArtStep : public testing::Test {
 };
 
 TEST_F(ArtStep, MeasuresASpriteByItsInkOrItsBox) {
-  ASSERT_THAT(CompileGroups(R"(
+  ASSERT_THAT(CompileGroups(R"svg(
       <defs><rect id="r" width="20" height="10" stroke="red" stroke-width="4"/></defs>
       <g id="ink" transform="translate(30 40)" data-pivot="40 50"><use href="#r"/></g>
       <g id="outside" transform="translate(-50 140)"><use href="#r"/></g>
-      <g id="tile" data-box="2 2 8 6"><use href="#r"/></g>)"),
+      <g id="tile" data-box="2 2 8 6"><use href="#r"/></g>)svg"),
               ElementsAre());
   const Engine engine({.resourceFolders = {output.Path()}});
   const auto ink = RequireAsset<Sprite>("a/b/ink");

@@ -4,10 +4,6 @@
 
 #include <cstdlib>
 
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -99,16 +95,12 @@ Display::Display(DisplayKind kind) : parts_(std::make_unique<Parts>()) {
             "cannot make a picture");
     parts_->renderer = Own(SDL_CreateSoftwareRenderer(parts_->memory.get()), "cannot draw");
   } else {
-#if __has_feature(address_sanitizer)
-    // Graphics drivers keep what they allocate at their start, and are unloaded before exit.
-    const __lsan::ScopedDisabler driverStart;
-#endif
     parts_->video.emplace(kind);
-    parts_->window = Own(SDL_CreateWindow(Singleton<Settings>().productName.c_str(),
-                                          SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          screen.Width(), screen.Height(),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                         "cannot open a window");
+    parts_->window =
+        Own(SDL_CreateWindow(Singleton<Settings>().productName.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, screen.Width(), screen.Height(),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+            "cannot open a window");
     SDL_SetWindowMinimumSize(parts_->window.get(), kSmallest.width, kSmallest.height);
     parts_->renderer = Own(SDL_CreateRenderer(parts_->window.get(), -1, 0), "cannot draw");
   }
@@ -125,7 +117,8 @@ void Display::ProbeGraphics(Device& device) const {
 void Display::PumpEvents() {
   SDL_Window* window = parts_->window.get();
   if (window == nullptr) return;
-  if (const bool wanted = Singleton<Screen>().fullScreen; std::exchange(fullScreen_, wanted) != wanted) {
+  if (const bool wanted = Singleton<Screen>().fullScreen;
+      std::exchange(fullScreen_, wanted) != wanted) {
     SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
