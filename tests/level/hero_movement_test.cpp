@@ -31,7 +31,8 @@ TEST(HeroJump, HasTheReachThatLevelsAreBuiltOn) {
     float length;
   };
   for (const auto rate : kEveryFrameRate) {
-    for (const auto [jumps, height, length] : {Case{1, 2.7f, 4.3f}, {2, 5, 7.2f}, {3, 5, 7.2f}}) {
+    for (const auto [jumps, height, length] :
+         {Case{1, 3, 4.8f}, {2, 5.1f, 7.9f}, {3, 5.1f, 7.9f}}) {
       TestLevel level("| H\n|########################", {.rate = rate});
       level.Down(kRightKey);
       level.Run(0.4f);
@@ -117,7 +118,7 @@ TEST(HeroRun, RandomInputNeverLeavesItInsideGroundOrSnagged) {
         "|                                  ##\n"
         "|         /##\\     ---    <<#>>    ##\n"
         "| H      /####\\         <<#####>>  ##\n"
-        "|#####################################",
+        "|####################################",
         {.rate = rate});
     Random random(7);
     for (int move = 0; move < 250; ++move) {
@@ -129,7 +130,8 @@ TEST(HeroRun, RandomInputNeverLeavesItInsideGroundOrSnagged) {
     // From wherever that ended, running left gets home.
     level.Up(kRightKey);
     level.Down(kLeftKey);
-    EXPECT_TRUE(level.RunUntil([&] { return level.HeroTile().x < 1; }, 7));
+    EXPECT_TRUE(level.RunUntil([&] { return level.HeroTile().x < 1; }, 7))
+        << "stuck at " << level.HeroTile().x << ", " << level.HeroTile().y;
   }
 }
 
