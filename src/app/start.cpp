@@ -1,10 +1,18 @@
 #include "app/start.h"
 
 #include "engine/core/engine.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
+#include "framework/engine_names.h"
+#include "services/wiring.h"
 
 namespace quib {
 
-void StartGame() { engine::Singleton<engine::Scene>().Load("Start"); }
+void StartGame() {
+  ConnectServices();
+  if (Engine::Current().Setup().debugBuild)
+    Instantiate(*RequireAsset<ObjectTemplate>("DebugTools"));
+  Singleton<Scene>().Load("Start");
+}
 
 }  // namespace quib

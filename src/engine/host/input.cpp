@@ -62,6 +62,11 @@ void Input::Release(const Tracked& owner) {
 
 bool Input::IsCapturedAt(Vec2 position) const { return CaptorAt(position).has_value(); }
 
+bool Input::WantsText() const {
+  const std::optional<Captor> captor = CaptorAt(std::nullopt);
+  return captor && captor->capture.onText;
+}
+
 std::optional<Input::Captor> Input::CaptorAt(std::optional<Vec2> position) const {
   const auto found = std::find_if(captors_.rbegin(), captors_.rend(), [&](const Captor& captor) {
     const auto& area = captor.capture.area;

@@ -72,6 +72,7 @@ class Input : public Tracked {
   void Capture(Tracked& owner, InputCapture capture);
   void Release(const Tracked& owner);
   bool IsCapturedAt(Vec2 position) const;
+  bool WantsText() const;
 
   Event<const Touch&> onTouch;
   // Down or up; a held key does not repeat.

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/host/sdl/window_events.h"
 #include "engine/host/sdl/window_facts.h"
@@ -120,6 +121,11 @@ void Display::PumpEvents() {
   if (const bool wanted = Singleton<Screen>().fullScreen;
       std::exchange(fullScreen_, wanted) != wanted) {
     SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  // Only on demand, since an input method would swallow the game's keys.
+  if (const bool wanted = Singleton<Input>().WantsText();
+      wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
   }
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) Engine::Current().RequestQuit();

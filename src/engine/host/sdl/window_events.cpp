@@ -49,7 +49,11 @@ void PostInput(const SDL_Event& event, SDL_Window& window) {
     if (IsOnScreen(event.tfinger)) input.PostTouch(FingerTouch(event.tfinger, phase));
   };
   switch (event.type) {
+    case SDL_TEXTINPUT: input.PostText(event.text.text); break;
     case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_RETURN) input.PostText(Input::kReturn);
+      if (event.key.keysym.sym == SDLK_BACKSPACE) input.PostText(Input::kBackspace);
+      [[fallthrough]];
     case SDL_KEYUP:
       for (const auto& [scancode, key] : kKeys) {
         if (event.key.keysym.scancode == scancode && event.key.repeat == 0) {
@@ -76,20 +80,13 @@ void PostInput(const SDL_Event& event, SDL_Window& window) {
       input.PostWheel(OnScreen(window, event.wheel.mouseX, event.wheel.mouseY),
                       event.wheel.preciseY);
       break;
-    case SDL_FINGERDOWN:
-      postFinger(TouchPhase::Began);
-      break;
-    case SDL_FINGERMOTION:
-      postFinger(TouchPhase::Moved);
-      break;
-    case SDL_FINGERUP:
-      postFinger(TouchPhase::Ended);
-      break;
+    case SDL_FINGERDOWN: postFinger(TouchPhase::Began); break;
+    case SDL_FINGERMOTION: postFinger(TouchPhase::Moved); break;
+    case SDL_FINGERUP: postFinger(TouchPhase::Ended); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.PostFocusLoss();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
