@@ -26,7 +26,7 @@ quib_program(quib src/app quib::app)
 quib_library(playtest tools/playtest ABOVE quib::app)
 quib_program(quib-playtest tools/playtest quib::playtest)
 
-quib_library(preview tools/preview ABOVE quib::app)
+quib_library(preview tools/preview ABOVE quib::app USES lib::pugixml)
 quib_program(quib-preview tools/preview quib::preview)
 
 foreach(program quib quib-playtest quib-preview)
