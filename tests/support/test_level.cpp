@@ -6,6 +6,8 @@
 
 #include "data/config/game_config.h"
 #include "data/running/game_model.h"
+#include "engine/host/display.h"
+#include "engine/host/input.h"
 #include "engine/scene/scene.h"
 #include "engine/tilemap/map_object.h"
 #include "framework/assets/asset_cache.h"
@@ -52,6 +54,13 @@ TestLevel::TestLevel(std::string_view sketch, TestLevelOptions options)
   RunFrames(2);
 }
 
+void TestLevel::Down(MsgSubType key) {
+  // Behind a real press of the pad there is a key or a finger, which keeps the hero from resting.
+  Singleton<Input>().PostKey(Key::X, true);
+  Singleton<Input>().PostKey(Key::X, false);
+  Message::Send(MsgType::GAME_PAD_KEY_DOWN, key);
+}
+
 void TestLevel::Hold(MsgSubType key, float seconds) {
   Down(key);
   Run(seconds);
@@ -78,6 +87,10 @@ void TestLevel::Leave() {
   Res::GetSingleton().DestroyGroup(Res::GROUP_GAME);
   Singleton<Scene>().Load("LoadGame");
   RunFrames(2);
+}
+
+void TestLevel::Shot(const std::string& path) {
+  Display(DisplayKind::Software).TakeSnapshot().SavePng(path);
 }
 
 int TestLevel::Collected(ItemType type) const {

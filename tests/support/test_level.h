@@ -38,7 +38,7 @@ class TestLevel : public TestData {
 
   explicit TestLevel(std::string_view sketch, TestLevelOptions options = {});
 
-  static void Down(MsgSubType key) { Message::Send(MsgType::GAME_PAD_KEY_DOWN, key); }
+  static void Down(MsgSubType key);
   static void Up(MsgSubType key) { Message::Send(MsgType::GAME_PAD_KEY_UP, key); }
   void Hold(MsgSubType key, float seconds);
   // Holds the key just long enough for a physics step to see it.
@@ -67,6 +67,9 @@ class TestLevel : public TestData {
 
   // Leaves as the way to the lobby does.
   void Leave();
+
+  // Saves what the camera sees as a PNG file, for a look at a failing test.
+  static void Shot(const std::string& path);
 
   // How many of that kind have been collected.
   int Collected(ItemType type) const;
