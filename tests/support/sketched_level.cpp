@@ -13,7 +13,8 @@ engine::Value ProvideLevel(int levelId, std::string_view text) {
       content::CompileLevel(Draft(text, "sketch", rules), levelId, rules);
   for (const auto& [path, description] : level.templates) {
     engine::Singleton<engine::Resources>().Provide<engine::ObjectTemplate>(
-        path, std::make_shared<engine::ObjectTemplate>(path.substr(path.rfind('/') + 1), description));
+        path,
+        std::make_shared<engine::ObjectTemplate>(path.substr(path.rfind('/') + 1), description));
   }
   return level.record;
 }

@@ -50,7 +50,8 @@ bool Fits(const Prop& prop, const Ground& ground, int x, int y) {
 void Decorate(const Ground& ground, Painter& painter) {
   Ground free = ground;
   for (const Prop& prop : kProps) {
-    const auto layer = prop.habitat == Habitat::InGround ? content::kDetailsLayer : content::kDecorLayer;
+    const auto layer =
+        prop.habitat == Habitat::InGround ? content::kDetailsLayer : content::kDecorLayer;
     const std::string purpose = std::string("place ") + prop.name;
     std::vector<std::pair<int, int>> placed;
     ground.ForEachPlace([&](int x, int y) {
@@ -64,7 +65,8 @@ void Decorate(const Ground& ground, Painter& painter) {
       painter.Put(layer, x, y, prop.name);
       placed.emplace_back(x, y);
       for (int row = y - prop.height + 1; row <= y; ++row) {
-        for (int column = x; column < x + prop.width; ++column) free.At(column, row).occupied = true;
+        for (int column = x; column < x + prop.width; ++column)
+          free.At(column, row).occupied = true;
       }
     });
   }

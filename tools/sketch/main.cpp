@@ -18,8 +18,9 @@ void ListTypes(const content::LevelRules& rules) {
                                    type.stretches ? " stretches" : "");
     for (const content::PropertyRule& rule : type.properties) {
       const std::string text = rule.key + "=" + rule.Expected();
-      line += rule.required ? " " + text
-                            : fmt::format(" [{}{}]", text, rule.fallback ? ": " + *rule.fallback : "");
+      line += rule.required
+                  ? " " + text
+                  : fmt::format(" [{}{}]", text, rule.fallback ? ": " + *rule.fallback : "");
     }
     fmt::print("{}\n", line);
     for (const auto& [symbol, settings] : type.symbols.Members()) {

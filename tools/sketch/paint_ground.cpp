@@ -79,7 +79,8 @@ class GroundPainter {
     const bool isWall = layer == content::kWallLayer;
     std::string name = isWall ? "wall" + OpenSides(filled, x, y) : SolidName(filled, x, y);
     // Cracks give a cave's mouth away to whoever looks closely.
-    if (!isOutside(ground_.At(x, y)) && (name == "ground_l" || name == "ground_r")) name += "_cracked";
+    if (!isOutside(ground_.At(x, y)) && (name == "ground_l" || name == "ground_r"))
+      name += "_cracked";
     painter_.Put(layer, x, y, name);
   }
 
@@ -109,13 +110,15 @@ class GroundPainter {
 
   // The cap of a slope's low end spills into the cell below.
   void PaintSlope(int x, int y, Form form) {
-    const std::string name = kSlopeNames.at(static_cast<int>(form) - static_cast<int>(Form::SlopeUp));
+    const std::string name =
+        kSlopeNames.at(static_cast<int>(form) - static_cast<int>(Form::SlopeUp));
     bool endsInCliff = false;
     for (const int side : {-1, 1}) {
       endsInCliff |= IsFullOn(side, form) && IsOpen(ground_, x, y, side, 0);
       if (RunsOutOn(side, form) && y + 1 < ground_.Rows()) {
         const bool overhangs = IsOpen(ground_, x, y + 1, side, 0);
-        painter_.Put(content::kDetailsLayer, x, y + 1, name + (overhangs ? "_spill_cliff" : "_spill"));
+        painter_.Put(content::kDetailsLayer, x, y + 1,
+                     name + (overhangs ? "_spill_cliff" : "_spill"));
       }
     }
     painter_.Put(content::kTerrainLayer, x, y, endsInCliff ? name + "_cliff" : name);

@@ -43,7 +43,8 @@ void Painter::Put(std::string_view layer, int x, int y, const std::string& name)
 }
 
 engine::Random Painter::ChanceAt(int x, int y, std::string_view purpose) const {
-  const auto place = static_cast<std::uint64_t>(x) << 32 ^ static_cast<std::uint32_t>(map_.rows - y);
+  const auto place =
+      static_cast<std::uint64_t>(x) << 32 ^ static_cast<std::uint32_t>(map_.rows - y);
   return engine::Random(engine::Random(seed_ ^ SeedFrom(purpose) ^ place).Bits());
 }
 

@@ -11,7 +11,8 @@
 
 namespace sketch {
 
-// Puts tiles into a map by name. The tiles "stone", "stone-2", "stone-3"... are one name's variants.
+// Puts tiles into a map by name. The tiles "stone", "stone-2", "stone-3"... are one name's
+// variants.
 class Painter {
  public:
   // The map has its size and its tilesets.

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-// The corner counts of the outlines of a picture: '#' is a square, '/' half of one, 'o' a low block.
+// The corner counts of the outlines of a picture: '#' is a square, '/' half of one, 'o' a low
+// block.
 std::vector<std::size_t> CornerCounts(const std::vector<std::string>& rows) {
   const std::map<char, std::vector<Vec2>> shapes{{'#', {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
                                                  {'/', {{0, 2}, {2, 2}, {2, 0}}},

@@ -66,7 +66,8 @@ const std::string& CheckedLook(const Map& map) {
 std::vector<MapObject> AllObjects(const Map& map, const LevelRules& rules) {
   std::set<int> ids;
   for (const MapObject& object : map.objects) {
-    if (IsStarId(object.id)) throw ContentError(object.where, "the ids 800 to 802 mean taken stars");
+    if (IsStarId(object.id))
+      throw ContentError(object.where, "the ids 800 to 802 mean taken stars");
     if (!ids.insert(object.id).second) throw ContentError(object.where, "this id is used twice");
   }
   std::vector<MapObject> objects = map.objects;
@@ -151,7 +152,8 @@ void CheckPlayable(const Map& map, const LevelRules& rules) {
 
 std::optional<int> LevelIdOf(std::string_view source) {
   const auto steps = engine::Split(source, '/');
-  if (steps.size() != 3 || steps[2].size() != std::string_view("nn.tmx").size()) return std::nullopt;
+  if (steps.size() != 3 || steps[2].size() != std::string_view("nn.tmx").size())
+    return std::nullopt;
   const auto number = engine::ParseInt(steps[2].substr(0, 2));
   const auto* world = std::find_if(kWorlds.begin(), kWorlds.end(),
                                    [&](const World& w) { return w.folder == steps[1]; });

@@ -40,7 +40,8 @@ std::string AsWord(const Value& value) { return value.IsText() ? value.AsText() 
 PropertyRule::PropertyRule(std::string propertyKey, const Value& source)
     : key(std::move(propertyKey)), required(Flag(source, "required")) {
   source.AllowOnly({"kind", "values", "default", "required"});
-  if (const Value* name = source.Find("kind")) kind = static_cast<Kind>(IndexAmong(kKindNames, *name));
+  if (const Value* name = source.Find("kind"))
+    kind = static_cast<Kind>(IndexAmong(kKindNames, *name));
   if (const Value& values = source["values"]; values.IsTable()) {
     choices = values;
   } else {
@@ -87,7 +88,8 @@ ObjectType::ObjectType(std::string typeName, const Value& source)
                     "symbols", "implies", "object", "record"});
   if (!object.IsNull()) {
     const auto named = engine::EnumFromName<MapPart>(source.At("part").AsText());
-    if (!named || named == MapPart::background) source["part"].Fail("no part takes objects by that name");
+    if (!named || named == MapPart::background)
+      source["part"].Fail("no part takes objects by that name");
     part = *named;
   }
   if (const Value* value = source.Find("anchor")) {

@@ -57,8 +57,8 @@ Vec2 OffsetTo(const std::string& name, const MapObject& from, std::span<const Ma
     throw ContentError(from.where, fmt::format("exactly one object must be named \"{}\"", name));
   }
   const MapObject& to = *std::find_if(others.begin(), others.end(), isNamed);
-  const Vec2 offset =
-      OriginOf(to, rules.Type(to.type, to.where)) - OriginOf(from, rules.Type(from.type, from.where));
+  const Vec2 offset = OriginOf(to, rules.Type(to.type, to.where)) -
+                      OriginOf(from, rules.Type(from.type, from.where));
   return ToUnits(offset.Rotated(-from.rotation));
 }
 
@@ -96,7 +96,8 @@ Value ReadProperties(const MapObject& object, std::span<const MapObject> others,
   return handed;
 }
 
-Value Situate(Value description, const MapObject& object, const ObjectType& type, Value properties) {
+Value Situate(Value description, const MapObject& object, const ObjectType& type,
+              Value properties) {
   const Value* ownName = description.Find("name");
   std::string name = object.name;
   if (name.empty()) name = ownName ? ownName->AsText() : type.name;

@@ -18,8 +18,9 @@ struct Placement {
 };
 
 // `others` are the objects that its properties may name. Throws ContentError.
-Placement Place(const engine::tmx::MapObject& object, std::span<const engine::tmx::MapObject> others,
-                const std::string& look, const LevelRules& rules);
+Placement Place(const engine::tmx::MapObject& object,
+                std::span<const engine::tmx::MapObject> others, const std::string& look,
+                const LevelRules& rules);
 
 // From a map's pixels to the map object's space.
 engine::Vec2 ToUnits(engine::Vec2 pixels);

@@ -86,7 +86,8 @@ bool IsGround(const Map& map, int gid) {
 }
 
 // Takes the patch that holds the cell out of `cover`, and makes its group.
-Value TakeCave(const Map& map, std::vector<int>& cover, const std::vector<int>& terrain, int start) {
+Value TakeCave(const Map& map, std::vector<int>& cover, const std::vector<int>& terrain,
+               int start) {
   constexpr auto kSquare =
       std::to_array<Vec2>({{0, 0}, {kTilePixels, 0}, {kTilePixels, kTilePixels}, {0, kTilePixels}});
   std::vector<int> patch(cover.size());
@@ -110,8 +111,9 @@ Value TakeCave(const Map& map, std::vector<int>& cover, const std::vector<int>& 
   const auto holding = [](std::vector<Value::Member> children) {
     return Value::Table({{"children", Value::Table(std::move(children))}});
   };
-  Value group = holding({{"cover", holding({{"tiles", Picture(map, patch, block)},
-                                            {"areas", holding({{"hideCave", Outlined(hollow)}})}})}});
+  Value group =
+      holding({{"cover", holding({{"tiles", Picture(map, patch, block)},
+                                  {"areas", holding({{"hideCave", Outlined(hollow)}})}})}});
   group.Set("base", "Terrain/Cave");
   return group;
 }
