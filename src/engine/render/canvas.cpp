@@ -120,6 +120,8 @@ void Canvas::FillConvex(std::span<const Vec2> outline, const Affine& place, cons
 
   std::vector<MeshVertex> vertices;
   std::vector<int> indices;
+  // A fan from a corner has slivers, which the software renderer rounds into one another.
+  Vec2 centre;
   for (int i = 0; i < count; ++i) {
     const int next = (i + 1) % count;
     const Vec2 along = ((outline[i] - outline[(i + count - 1) % count]).Normalized() +
@@ -128,9 +130,11 @@ void Canvas::FillConvex(std::span<const Vec2> outline, const Affine& place, cons
     const Vec2 outwards = Vec2{along.y, -along.x} * halfPixel;
     vertices.push_back({outline[i] - outwards, {}, {}});
     vertices.push_back({outline[i] + outwards, {}, Color{}.WithAlpha(0)});
-    if (i > 0 && next > 0) indices.insert(indices.end(), {0, 2 * i, 2 * next});
+    centre += outline[i] / static_cast<float>(count);
+    indices.insert(indices.end(), {2 * count, 2 * i, 2 * next});
     indices.insert(indices.end(), {2 * i, 2 * i + 1, 2 * next, 2 * next, 2 * i + 1, 2 * next + 1});
   }
+  vertices.push_back({centre, {}, {}});
   DrawMesh(nullptr, vertices, indices, place, paint);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/label.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/engine.h"
@@ -76,8 +77,10 @@ void Label::DrawSelf(Canvas& canvas, const Affine& place, const Paint& paint) co
         canvas.DrawStretched(*run.picture, area, place, paint);
         continue;
       }
-      TextStyle style{run.size, outlineColor, outline, outlineColor};
-      if (shadow != 0) canvas.DrawText(run.text, pen + Vec2{0, shadow}, style, place, paint);
+      const float shrunk = std::min(1.0f, run.size / fontSize_);
+      TextStyle style{run.size, outlineColor, outline * shrunk, outlineColor};
+      if (shadow != 0)
+        canvas.DrawText(run.text, pen + Vec2{0, shadow * shrunk}, style, place, paint);
       style.color = run.color.value_or(color);
       canvas.DrawText(run.text, pen, style, place, paint);
     }
