@@ -4,6 +4,7 @@
 
 #include "engine/host/input.h"
 #include "engine/scene/object.h"
+#include "outside/local/placeholder_ads.h"
 
 namespace playtest {
 namespace {
@@ -25,6 +26,20 @@ TEST(Playtest, RunsKeysAndTimeThroughTheEngine) {
 
   game.Run("shot " + game.DataFolder() + "/frame.png");
   EXPECT_THAT(ReadFile(game.DataFolder() + "/frame.png").value_or(""), HasSubstr("PNG"));
+}
+
+TEST(Playtest, WatchesAnAdAndClosesIt) {
+  Playtest game;
+  game.Run("closead\nwait 5");
+  auto& ads = Singleton<outside::PlaceholderAds>();
+  ads.Start([] {});
+  ads.Load(outside::AdFormat::Rewarded, "unit");
+  game.WaitUntil([&] { return ads.IsReady(outside::AdFormat::Rewarded, "unit"); }, 5, "an ad");
+  ads.Show(outside::AdFormat::Rewarded, "unit");
+  game.RunFrame();
+  ASSERT_TRUE(ads.Card());
+  game.Run("closead");
+  EXPECT_FALSE(ads.Card());
 }
 
 TEST(Playtest, FailsWithTheLineAndTheReason) {

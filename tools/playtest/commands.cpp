@@ -8,6 +8,7 @@
 
 #include "engine/core/text.h"
 #include "engine/host/input.h"
+#include "outside/local/placeholder_ads.h"
 #include "tools/playtest/playtest.h"
 
 namespace playtest {
@@ -37,6 +38,19 @@ void Up(Playtest& /*game*/, Arguments words) {
   Singleton<Input>().PostKey(KeyNamed(words[0]), false);
 }
 
+void CloseAd(Playtest& game, Arguments /*words*/) {
+  constexpr double kMoment = 0.1;
+  const auto& ads = Singleton<outside::PlaceholderAds>();
+  do {
+    game.Wait(kMoment);
+  } while (ads.Card() && !ads.Card()->Closable());
+  if (!ads.Card()) return;
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    Singleton<Input>().PostTouch({Touch::kMouse, phase, outside::AdCard::CloseButton().Centre()});
+  }
+  game.Wait(kMoment);
+}
+
 void Suspend(Playtest& game, Arguments words) { game.Suspend(Seconds(words[0])); }
 
 void Shot(Playtest& game, Arguments words) { game.TakeSnapshot().SavePng(std::string(words[0])); }
@@ -54,6 +68,7 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", "runs frames", Wait},
     {"down KEY", "presses left, right, jump, attack or back", Down},
     {"up KEY", "releases it", Up},
+    {"closead", "watches an ad, if one shows, and touches its close button", CloseAd},
     {"suspend SECONDS", "pauses the application for that long", Suspend},
     {"shot FILE.png", "saves the frame", Shot},
     {"crash", "exits at once, without the quit steps", Crash},
@@ -87,7 +102,8 @@ double Seconds(std::string_view word) {
   constexpr double kLongest = 1e10;
   double seconds = -1;
   const char* end = word.data() + word.size();
-  if (std::from_chars(word.data(), end, seconds).ptr == end && seconds >= 0 && seconds <= kLongest) {
+  if (std::from_chars(word.data(), end, seconds).ptr == end && seconds >= 0 &&
+      seconds <= kLongest) {
     return seconds;
   }
   throw Failure(fmt::format("\"{}\" is not a number of seconds", word));

@@ -52,7 +52,10 @@ void DrawControl(Canvas& canvas, const DebugControl& control) {
       Fill(canvas, area, kWellColor);
       DrawScrollBar(canvas, control);
       break;
-    case Kind::Button: Fill(canvas, area, kButtonColor); [[fallthrough]];
+    case Kind::Button:
+      // A dimmed title dims its button too.
+      Fill(canvas, area, (kButtonColor * control.color.r).WithAlpha(1));
+      [[fallthrough]];
     case Kind::CentredLabel: textX = centred; break;
     case Kind::Toggle:
       Fill(canvas, Rect::Around({textX + kTickSize / 2, area.Centre().y}, {kTickSize, kTickSize}),
