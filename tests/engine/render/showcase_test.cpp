@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kMap = R"(
     look greenfield
     section
-    |               ---
+    |                 ---
     |
     |      <<##\
     |   /#######>>       |

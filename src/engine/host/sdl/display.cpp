@@ -53,7 +53,10 @@ struct Video {
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ struct Quad {
   Vec2 down;
   SDL_Color color{};
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode filter = SDL_ScaleModeLinear;
 
   void Cover(const Rect& area, const Affine& toWindow);
   Rect Bounds() const;

@@ -17,6 +17,9 @@ constexpr size_t kHardwareTextureBudget = 256 << 20;
 constexpr float kDenseAboveOnWholePixels = 1.05f;
 constexpr float kDenseAbove = 0.7f;
 
+// Window pixels from which sparing a sprite the blending is worth a batch of its own.
+constexpr float kLargeArea = 8192;
+
 // Text that is being scaled is rasterised at this many sizes to each doubling, not at every one.
 constexpr float kTextSizesPerOctave = 4;
 
@@ -125,13 +128,18 @@ void SdlCanvas::DrawPart(const Sprite& sprite, const Rect& source, const Rect& a
   } else if (copied) {
     quad.SnapCorner();
   }
-  if (copied && sprite.opaque && quad.color.a == 255 && !paint.additive) {
+  const bool large = std::abs(Cross(quad.across, quad.down)) >= kLargeArea;
+  if ((copied || (abuts && large)) && sprite.opaque && quad.color.a == 255 && !paint.additive) {
     quad.blend = SDL_BLENDMODE_NONE;
   }
   if (!software_) {
     // Reaching into the transparent gap around a sprite gives it smooth edges at any angle.
     if (whole && !abuts) {
       quad.Grow(1);
+    } else if (whole && quad.across == Vec2{quad.source.width, 0} &&
+               quad.down == Vec2{0, quad.source.height}) {
+      // The same picture, and much less work where OpenGL runs on the processor.
+      quad.filter = SDL_ScaleModeNearest;
     } else {
       quad.KeepSamplesInside();
     }
@@ -155,7 +163,7 @@ void SdlCanvas::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> verti
     uv = {(sprite->placeInPage.x + inset) / width, (sprite->placeInPage.y + inset) / height,
           (sprite->size.x - 2 * inset) / width, (sprite->size.y - 2 * inset) / height};
   }
-  BeginTriangles(texture, BlendOf(paint));
+  BeginTriangles(texture, BlendOf(paint), SDL_ScaleModeLinear);
   for (const int index : indices) indices_.push_back(static_cast<int>(vertices_.size()) + index);
   for (const MeshVertex& vertex : vertices) {
     const Vec2 at = toWindow.Point(vertex.position);
@@ -172,6 +180,13 @@ void SdlCanvas::FillRect(const Rect& area, const Affine& place, const Paint& pai
   if (quad.IsSquareOn()) quad.SnapEdges();
   quad.color = Shade({1, 1, 1, 1}, paint);
   quad.blend = quad.color.a == 255 && !paint.additive ? SDL_BLENDMODE_NONE : BlendOf(paint);
+  if (quad.blend == SDL_BLENDMODE_NONE && clips_.size() == 1 && quad.IsUpright() &&
+      quad.Bounds() == ToRect(clips_.front())) {
+    Flush();
+    SDL_SetRenderDrawColor(renderer_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+    SDL_RenderClear(renderer_);
+    return;
+  }
   Submit(quad);
 }
 
@@ -261,7 +276,7 @@ void SdlCanvas::Submit(const Quad& quad) {
     Copy(quad);
     return;
   }
-  BeginTriangles(quad.texture, quad.blend);
+  BeginTriangles(quad.texture, quad.blend, quad.filter);
   for (const int index : {0, 1, 2, 2, 1, 3}) {
     indices_.push_back(static_cast<int>(vertices_.size()) + index);
   }
@@ -303,8 +318,9 @@ void SdlCanvas::Copy(Quad quad) {
                    static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlCanvas::BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend) {
-  if (texture != batchTexture_ || blend != batchBlend_) Flush();
+void SdlCanvas::BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode filter) {
+  if (texture != batchTexture_ || blend != batchBlend_ || filter != batchFilter_) Flush();
+  batchFilter_ = filter;
   batchTexture_ = texture;
   batchBlend_ = blend;
 }
@@ -312,6 +328,10 @@ void SdlCanvas::BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend) {
 void SdlCanvas::Flush() {
   if (indices_.empty()) return;
   if (batchTexture_ != nullptr) {
+    if (SDL_ScaleMode filter{}; SDL_GetTextureScaleMode(batchTexture_, &filter) == 0 && filter != batchFilter_) {
+      SDL_RenderFlush(renderer_);  // A filter changes at once, for queued triangles too.
+      SDL_SetTextureScaleMode(batchTexture_, batchFilter_);
+    }
     SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
     SDL_SetTextureAlphaMod(batchTexture_, 255);

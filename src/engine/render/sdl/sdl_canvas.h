@@ -41,7 +41,7 @@ class SdlCanvas final : public Canvas {
                   const Affine& toWindow, const Paint& paint);
   void Submit(const Quad& quad);
   void Copy(Quad quad);
-  void BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend);
+  void BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode filter);
   void Flush();
 
   SDL_Renderer* renderer_;
@@ -54,6 +54,7 @@ class SdlCanvas final : public Canvas {
 
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode batchFilter_ = SDL_ScaleModeLinear;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };
