@@ -1,0 +1,14 @@
+// Buttons that play a rewarded video follow whether one is ready, for as long as they live.
+#pragma once
+
+namespace engine {
+class Widget;
+}
+
+namespace quib {
+
+// It still takes taps, which then tell the player that no video is ready.
+void GreyWithoutVideo(engine::Widget& button);
+void DisableWithoutVideo(engine::Widget& button);
+
+}  // namespace quib
