@@ -1,5 +1,6 @@
 #include "app/start.h"
 
+#include "data/links.h"
 #include "engine/core/engine.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
@@ -9,6 +10,7 @@
 namespace quib {
 
 void StartGame() {
+  ConnectDataToFramework();
   ConnectServices();
   if (Engine::Current().Setup().debugBuild)
     Instantiate(*RequireAsset<ObjectTemplate>("DebugTools"));
