@@ -16,13 +16,41 @@
 namespace quib {
 namespace {
 
+Value ShippedLevelRows(const content::TableSchema& schema, const TestData::Sketches& sketches) {
+  Value rows;
+  for (const char* world :
+       {"0_beginner", "1_greenfield", "2_desert", "3_snowfield", "4_hellworld", "5_sky"}) {
+    const std::string file =
+        TestSourcePath("../content/config/levels/" + std::string(world) + ".textproto");
+    const Value tables = schema.Parse(ReadFile(file).value(), file);
+    for (const Value& row : tables["levels"].Items()) {
+      if (sketches.contains(row.At("nId").AsInt())) rows.Append(row);
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+void RecordEvents(Tracked& owner, std::vector<std::string>& events) {
+  events.clear();
+  Singleton<AnalyticsSink>().onEvent.Add(
+      {&owner, [&events](const std::string& name, const AnalyticsParams& params) {
+         std::string& line = events.emplace_back(name);
+         for (const auto& [key, value] : params.Entries()) line += " " + key + "=" + value;
+       }});
+}
+
 std::string OverlaidTables(const std::string& text, const TestData::Sketches& sketches) {
   const Resources& resources = Singleton<Resources>();
   const std::string shipped = resources.Read("Data/GameConfig").value();
-  if (text.empty()) return shipped;
+  if (text.empty() && sketches.empty()) return shipped;
 
   const content::TableSchema schema;
   Value overlay = schema.Parse(text, "tables");
+  if (!overlay.Find("levels") && !sketches.empty()) {
+    overlay.Set("levels", ShippedLevelRows(schema, sketches));
+  }
   Value levels;
   for (const Value& row : overlay["levels"].Items()) {
     const int id = row.At("nId").AsInt();
@@ -38,8 +66,6 @@ std::string OverlaidTables(const std::string& text, const TestData::Sketches& sk
   return varnok::ZipUtils::Deflate(schema.Encode(tables));
 }
 
-}  // namespace
-
 TestData::TestData(std::string tables, std::function<void()> beforeStart, Sketches sketches)
     : tables_(std::move(tables)),
       beforeStart_(std::move(beforeStart)),
@@ -54,13 +80,8 @@ void TestData::Restart(const std::function<void()>& whileClosed) {
 }
 
 void TestData::Start(const std::function<void()>& whileClosed) {
-  events.clear();
   windows.clear();
-  Singleton<AnalyticsSink>().onEvent.Add(
-      {this, [this](const std::string& name, const AnalyticsParams& params) {
-         std::string& line = events.emplace_back(name);
-         for (const auto& [key, value] : params.Entries()) line += " " + key + "=" + value;
-       }});
+  RecordEvents(*this, events);
   FrameworkWiring::Get().onPageShow.Add(
       {this, [this](const std::string& id) { windows.push_back(id); }});
   if (beforeStart_) beforeStart_();

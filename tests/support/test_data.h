@@ -45,4 +45,10 @@ class TestData : public TestEngine {
   Sketches sketches_;
 };
 
+// The resource "Data/GameConfig" as TestData describes it. Sketches without any rows in `text` get
+// their shipped ones.
+std::string OverlaidTables(const std::string& text, const TestData::Sketches& sketches);
+// Empties `events`, and adds each analytics event to it as "name key=value ...".
+void RecordEvents(Tracked& owner, std::vector<std::string>& events);
+
 }  // namespace quib

@@ -8,7 +8,8 @@
 
 #include "engine/core/text.h"
 #include "engine/host/input.h"
-#include "outside/local/placeholder_ads.h"
+#include "tools/playtest/monkey.h"
+#include "tools/playtest/player.h"
 #include "tools/playtest/playtest.h"
 
 namespace playtest {
@@ -38,18 +39,30 @@ void Up(Playtest& /*game*/, Arguments words) {
   Singleton<Input>().PostKey(KeyNamed(words[0]), false);
 }
 
-void CloseAd(Playtest& game, Arguments /*words*/) {
-  constexpr double kMoment = 0.1;
-  const auto& ads = Singleton<outside::PlaceholderAds>();
-  do {
-    game.Wait(kMoment);
-  } while (ads.Card() && !ads.Card()->Closable());
-  if (!ads.Card()) return;
-  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
-    Singleton<Input>().PostTouch({Touch::kMouse, phase, outside::AdCard::CloseButton().Centre()});
-  }
-  game.Wait(kMoment);
+quib::WindowId WindowNamed(std::string_view name) {
+  if (const auto id = EnumFromName<quib::WindowId>(name)) return *id;
+  throw Failure("no such window");
 }
+
+void Until(Playtest& game, Arguments words) {
+  AwaitWindow(game, WindowNamed(words[0]), words.size() > 1 ? Seconds(words[1]) : kWindowPatience);
+}
+
+void Tap(Playtest& game, Arguments words) {
+  TapAt(game, AwaitWidget(game, WindowNamed(words[0]), words[1]));
+}
+
+void Level(Playtest& game, Arguments words) {
+  const std::optional<int> id = ParseInt(words[0]);
+  if (!id) throw Failure("a level's id is a number");
+  EnterLevel(game, *id);
+}
+
+void WatchAd(Playtest& game, Arguments /*words*/) { CloseAd(game); }
+
+void Monkey(Playtest& game, Arguments words) { RunMonkey(game, Seconds(words[0])); }
+
+void State(Playtest& game, Arguments /*words*/) { game.Print(GameState().ToJson()); }
 
 void Suspend(Playtest& game, Arguments words) { game.Suspend(Seconds(words[0])); }
 
@@ -66,10 +79,15 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"wait SECONDS", "runs frames", Wait},
+    {"until WINDOW [SECONDS]", "runs until that window is shown and no cloud covers it", Until},
+    {"tap WINDOW child/child", "touches that widget once it is within reach", Tap},
     {"down KEY", "presses left, right, jump, attack or back", Down},
     {"up KEY", "releases it", Up},
-    {"closead", "watches an ad, if one shows, and touches its close button", CloseAd},
+    {"closead", "watches an ad, if one shows, and touches its close button", WatchAd},
+    {"level ID", "enters that level, free and unchecked, and waits for play to start", Level},
     {"suspend SECONDS", "pauses the application for that long", Suspend},
+    {"monkey SECONDS", "plays at random", Monkey},
+    {"state", "prints the scene, windows, items and hero as one line of JSON", State},
     {"shot FILE.png", "saves the frame", Shot},
     {"crash", "exits at once, without the quit steps", Crash},
 };

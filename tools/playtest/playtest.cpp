@@ -13,6 +13,7 @@
 #include "engine/host/player_log.h"
 #include "engine/host/screen.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/player.h"
 
 namespace playtest {
 
@@ -35,6 +36,7 @@ Playtest::Playtest(Options options)
     pacer_ = std::make_unique<FramePacer>();
     engine_->Schedule(Phase::Draw, {this, [this] { display_->Present(); }});
   }
+  if (options_.beforeStart) options_.beforeStart();
   quib::StartGame();
 }
 
@@ -89,7 +91,10 @@ void Playtest::Wait(double seconds) {
 void Playtest::WaitUntil(const std::function<bool()>& condition, double seconds,
                          std::string_view awaited) {
   for (double left = seconds; !condition(); left -= FrameSeconds()) {
-    if (left <= 0) throw Failure(fmt::format("waited {} s in vain for {}", seconds, awaited));
+    if (left <= 0) {
+      throw Failure(fmt::format("waited {} s in vain for {}; the windows are {}", seconds, awaited,
+                                GameState().At("windows").ToJson()));
+    }
     RunFrame();
   }
 }
@@ -126,7 +131,8 @@ void Playtest::CheckForFaults() {
   if (!exceptions_.empty()) {
     throw Failure("the game logged an exception: " + std::exchange(exceptions_, {}).front());
   }
-  if (engine_ && engine_->AbortReason()) throw Failure("the game gave up: " + *engine_->AbortReason());
+  if (engine_ && engine_->AbortReason())
+    throw Failure("the game gave up: " + *engine_->AbortReason());
 }
 
 }  // namespace playtest

@@ -33,6 +33,8 @@ struct Options {
   engine::DisplayKind display = engine::DisplayKind::Software;
   // Given each line that the script prints.
   std::function<void(const std::string&)> print;
+  // Runs on the new engine, before the game starts.
+  std::function<void()> beforeStart;
 };
 
 // A line that could not be carried out, or an exception that the game logged.

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "data/config/template_data.h"
+#include "engine/host/device.h"
+#include "engine/host/preferences.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "framework/messages/message.h"
+#include "tests/support/test_game.h"
+
+namespace quib {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(StartUp, LoadsEachSceneOnceAndEndsAtHome) {
+  std::string scenes;
+  TestGame game({.beforeStart = [&] {
+    Singleton<Scene>().onLoaded.Add(Unowned([&](const std::string& s) { scenes += s + " "; }));
+  }});
+  game.Wait(3);
+  EXPECT_EQ(scenes, "Start Preload Main ");
+  EXPECT_EQ(playtest::GameState().At("windows").ToJson(), R"(["HOME"])");
+  EXPECT_TRUE(WorldMapTemplateData::inst().GetData(1));
+}
+
+TEST(StartUp, GetsPastMissingAndDamagedTemplates) {
+  TestGame game({.beforeStart = [] {
+    Singleton<Resources>().Provide<TextAsset>("Templates/WorldMapTemplate",
+                                              std::make_shared<TextAsset>("[{"));
+  }});
+  EXPECT_FALSE(WorldMapTemplateData::inst().GetData(1));
+}
+
+TEST(StartUp, RunsOnlyTheLoadingScreenASecondTime) {
+  TestGame game;
+  TestGame::SetCount(ItemType::GEM, 77);
+  const std::size_t objects = Singleton<Scene>().Roots().size();
+  Singleton<Scene>().Load("Preload");
+  game.Run("until PRELOAD \n until HOME \n wait 0.1");
+  EXPECT_EQ(Singleton<Scene>().Roots().size(), objects);
+  EXPECT_EQ(TestGame::Count(ItemType::GEM), 77);
+}
+
+TEST(StartUp, KeepsAPlayersLastException) {
+  TestGame game;
+  Log(LogLevel::Exception, "the door is missing");
+  EXPECT_THAT(Singleton<Preferences>().GetString("LastError"),
+              testing::MatchesRegex("2027-01-15 12:00:..:... \nthe door is missing\n"));
+  EXPECT_FALSE(TestGame::Shows(WindowId::DIALOG));
+}
+
+TEST(StartUp, AnnouncesAReturnOnlyAfterFiveSecondsAway) {
+  TestGame game;
+  int resumes = 0;
+  Message::AddListener(MsgType::APP_RESUME, {&game, [&] { ++resumes; }});
+  for (const auto& [away, expected] : {std::pair{4.9, 0}, {5.1, 1}, {-60.0, 0}}) {
+    game.Driver().Suspend(away);
+    EXPECT_EQ(std::exchange(resumes, 0), expected) << away;
+  }
+}
+
+TEST(StartUp, SavesAtAPauseAndIgnoresOneThatAnAdCaused) {
+  TestGame game;
+  game.UnlockAds();
+  TestGame::CompleteLevelsUpTo(1);
+  int resumes = 0;
+  Message::AddListener(MsgType::APP_RESUME, {&game, [&] { ++resumes; }});
+  game.Run("tap HOME btnPlay \n wait 0.2");
+  ASSERT_TRUE(TestGame::ShowsAd());
+  game.Run("suspend 60");
+  EXPECT_EQ(resumes, 0);
+  EXPECT_THAT(ReadFile(DataPath("prefsData.txt")).value_or(""), HasSubstr("is_showed_story"));
+}
+
+TEST(Home, ChoosesTheFrameRateForTheDeviceOnce) {
+  struct Case {
+    int megabytes, megahertz, rate;
+  };
+  for (Case device : {Case{4096, 1500, 45}, Case{4095, 1501, 45}, Case{4095, 1500, 25}}) {
+    TestGame game({.realLevels = true, .beforeStart = [&] {
+                     Singleton<Device>().memoryMegabytes = device.megabytes;
+                     Singleton<Device>().processorMegahertz = device.megahertz;
+                   }});
+    const std::string report =
+        "Frame_Rate_Switch default_frame_rate=" + std::to_string(device.rate);
+    EXPECT_THAT(game.events, Contains(report));
+
+    device.megabytes = 16384;
+    game.Restart();
+    EXPECT_EQ(Engine::Current().targetFrameRate, device.rate);
+    EXPECT_THAT(game.events, Not(Contains(HasSubstr("Frame_Rate_Switch"))));
+  }
+}
+
+}  // namespace
+}  // namespace quib
