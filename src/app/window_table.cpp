@@ -10,6 +10,13 @@
 #include "skins/Preload/PreloadBinder.h"
 #include "skins/Story/StoryBinder.h"
 #include "skins/TransSrc/TransSrcBinder.h"
+#include "ui/common/dialogs/cloud_effect_window.h"
+#include "ui/common/dialogs/dialog_window.h"
+#include "ui/common/dialogs/hint_guide_window.h"
+#include "ui/common/dialogs/loading_tip_window.h"
+#include "ui/common/dialogs/tips_window.h"
+#include "ui/common/entry/enter_level_window.h"
+#include "ui/common/entry/star_lack_dialog_window.h"
 #include "ui/level/story_window.h"
 #include "ui/lobby/home_window.h"
 
@@ -20,7 +27,17 @@ struct Registration {
   bool done = false;
 };
 
-std::vector<WindowInfo> CommonWindows() { return {}; }
+std::vector<WindowInfo> CommonWindows() {
+  return {
+      Row<TipsWindow>(WindowId::TIPS, WindowKind::Several),
+      Row<DialogWindow>(WindowId::DIALOG, WindowKind::Several),
+      Row<CloudEffectWindow>(WindowId::CLOUD_EFFECT, WindowKind::Popup),
+      Row<LoadingTipWindow>(WindowId::LOADING_TIP, WindowKind::Popup),
+      Row<HintGuideWindow>(WindowId::HINT_GUIDE, WindowKind::Popup),
+      Row<EnterLevelWindow>(WindowId::ENTER_LEVEL, WindowKind::Popup),
+      Row<StarLackDialogWindow>(WindowId::StarLackDialog, WindowKind::Popup),
+  };
+}
 
 std::vector<WindowInfo> LobbyWindows() { return {}; }
 

@@ -12,12 +12,12 @@ void PauseUnlessPaused::OnShown() {
   constexpr std::array kPausing = {WindowId::COMPLETE,   WindowId::REVIVE,
                                    WindowId::PAUSE,      WindowId::FAILED,
                                    WindowId::GAME_GUIDE, WindowId::TUTORIAL_CONTROL};
-  isGamePausing_ = std::ranges::any_of(kPausing, WinTool::IsShowing);
-  if (!isGamePausing_) Core::inst().Pause(false);
+  hasPaused_ = std::ranges::none_of(kPausing, WinTool::IsShowing);
+  if (hasPaused_) Core::inst().Pause(false);
 }
 
 void PauseUnlessPaused::OnHide() const {
-  if (!isGamePausing_) Core::inst().Resume();
+  if (hasPaused_) Core::inst().Resume();
 }
 
 }  // namespace quib

@@ -10,7 +10,7 @@ class PauseUnlessPaused {
   void OnHide() const;
 
  private:
-  bool isGamePausing_ = false;
+  bool hasPaused_ = false;
 };
 
 }  // namespace quib

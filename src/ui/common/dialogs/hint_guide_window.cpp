@@ -1,0 +1,64 @@
+#include "ui/common/dialogs/hint_guide_window.h"
+
+#include <algorithm>
+
+#include "data/lang/lang_proxy.h"
+#include "engine/widgets/widget_tweens.h"
+
+namespace quib {
+namespace {
+
+// In front of the skin's background, behind its hand.
+constexpr int kButtonIndex = 1;
+constexpr float kHandSeconds = 1;
+
+}  // namespace
+
+HintGuideWindow::HintGuideWindow(const Arguments& values)
+    : hintBtn_(values.Get<Ref<Button>>(0)),
+      hintTxt_(values.Get<std::string>(1)),
+      isPlayHandAni_(values.Get<bool>(2)),
+      isOnlyHand_(values.Get<bool>(3)),
+      originParent_(hintBtn_->Parent()),
+      originIndex_(originParent_->IndexOf(*hintBtn_)),
+      originPosition_(hintBtn_->Position()) {
+  modal = !isOnlyHand_;
+  fitType = FitScreen::FullScreen;
+}
+
+void HintGuideWindow::OnInit() {
+  SkinnedWindow::OnInit();
+  const Vec2 corner = ui_->StageToLocal(originParent_->LocalToStage(originPosition_));
+  if (!isOnlyHand_) {
+    ui_->AddChildAt(*hintBtn_, kButtonIndex);
+    hintBtn_->SetPosition(corner);
+  }
+  hintBtn_->onClick.Add({this, &HintGuideWindow::OnHintClick});
+  ui_->hintText->SetText(LangProxy::inst().getText(hintTxt_));
+  ui_->comHand->SetPosition(isPlayHandAni_ ? ui_->hintGroup->Position() : corner);
+  if (isPlayHandAni_) TweenPosition(*ui_->comHand, corner, kHandSeconds).SetLoops(kLoopForever);
+}
+
+// Nothing else could end a hint whose button has lost its window.
+void HintGuideWindow::OnUpdate() {
+  SkinnedWindow::OnUpdate();
+  if (!hintBtn_ || !originParent_) Close();
+}
+
+void HintGuideWindow::OnHintClick() {
+  ReturnButton();
+  Close();
+}
+
+void HintGuideWindow::ReturnButton() {
+  if (!hintBtn_ || !originParent_ || originParent_ == hintBtn_->Parent()) return;
+  originParent_->AddChildAt(*hintBtn_, std::min(originIndex_, originParent_->ChildCount()));
+  hintBtn_->SetPosition(originPosition_);
+}
+
+void HintGuideWindow::Dispose() {
+  ReturnButton();
+  SkinnedWindow::Dispose();
+}
+
+}  // namespace quib
