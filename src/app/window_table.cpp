@@ -19,6 +19,7 @@
 #include "ui/common/entry/star_lack_dialog_window.h"
 #include "ui/level/story_window.h"
 #include "ui/lobby/home_window.h"
+#include "ui/lobby/select_world_window.h"
 
 namespace quib::WinTool {
 namespace {
@@ -39,7 +40,11 @@ std::vector<WindowInfo> CommonWindows() {
   };
 }
 
-std::vector<WindowInfo> LobbyWindows() { return {}; }
+std::vector<WindowInfo> LobbyWindows() {
+  return {
+      Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
+  };
+}
 
 std::vector<WindowInfo> GameWindows() { return {}; }
 

@@ -2,6 +2,10 @@
 
 #include "data/config/game_config.h"
 #include "data/running/game_model.h"
+#include "engine/core/text.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/object_template.h"
+#include "engine/widgets/graph.h"
 #include "framework/core/time_manager.h"
 #include "framework/defs/game_define.h"
 #include "framework/res/res.h"
@@ -27,6 +31,20 @@ void ShowPanels(const Page& page, StoryWindow::STORY_SUB_PAGE upTo) {
   if (upTo == StoryWindow::STORY_SUB_PAGE::ONE) page.one->Play();
 }
 
+// Stands a living figure on every graph whose data is "rig:animation".
+void CastFigures(const Panel& panel) {
+  for (Widget* child : panel.Children()) {
+    if (const auto* inner = dynamic_cast<const Panel*>(child)) CastFigures(*inner);
+    auto* graph = dynamic_cast<Graph*>(child);
+    const auto* role = std::any_cast<std::string>(&child->data);
+    if (!graph || !role) continue;
+    const std::vector<std::string_view> names = Split(*role, ':');
+    const Value skeleton = Value::Table({{"rig", names.at(0)}, {"animation", names.at(1)}});
+    const Value figure = Value::Table({{"components", Value::Table({{"Skeleton", skeleton}})}});
+    graph->Host(&Instantiate(ObjectTemplate("Figure", figure)), {kPixelsPerUnit, kPixelsPerUnit});
+  }
+}
+
 void PreloadFirstLevel() {
   const GameConfigLevel& level = GameConfig::getConfig().levels.at(0);
   GameController::GetSingleton().PreloadLevel(level.nWorldId, level.nWorldLevel, false, {});
@@ -36,6 +54,7 @@ void PreloadFirstLevel() {
 
 void StoryWindow::OnInit() {
   SkinnedWindow::OnInit();
+  CastFigures(*ui_);
   ShowPage(STORY_PAGE::ONE, STORY_SUB_PAGE::ONE);
   ui_->BtnLeft->onClick.Add({this, &StoryWindow::Backward});
   ui_->BtnRight->onClick.Add({this, &StoryWindow::Forward});

@@ -4,6 +4,7 @@
 #include "data/player/rate_model.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/host/device.h"
+#include "engine/render/sprite.h"
 #include "framework/assets/asset_cache.h"
 #include "framework/core/core.h"
 #include "framework/save/prefs_manager.h"
@@ -22,7 +23,6 @@ using GameDefine::FrameRate;
 
 constexpr std::array kActors{AssetCache::PREFAB_ACTOR_HERO_HOME,
                              AssetCache::PREFAB_ACTOR_YEZHU_HOME};
-constexpr float kPixelsPerUnit = 100;
 constexpr float kCrossingSeconds = 6;
 constexpr float kRestSeconds = 1;
 
