@@ -12,6 +12,7 @@
 #include "engine/tilemap/map_object.h"
 #include "framework/assets/asset_cache.h"
 #include "framework/res/res.h"
+#include "framework/res/scene_object_pool.h"
 #include "framework/save/quality.h"
 #include "level/controller/game_controller.h"
 
@@ -40,6 +41,9 @@ TestLevel::TestLevel(std::string_view sketch, TestLevelOptions options)
                                                  }
                                                }});
   AssetCache::inst().Preload({}, {}, false);
+  SceneObjectPool::GetSingleton().getPrefab = [](const std::string& key) {
+    return AssetCache::inst().GetPrefabs(key);
+  };
 
   const int world = options.id / GameDefine::LEVEL_ID_MASK;
   GameController& controller = GameController::GetSingleton();

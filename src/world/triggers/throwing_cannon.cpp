@@ -1,0 +1,67 @@
+#include "world/triggers/throwing_cannon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/fields.h"
+#include "framework/messages/message.h"
+#include "level/hero/hero.h"
+#include "level/hero/hero_data.h"
+
+namespace quib {
+namespace {
+
+constexpr float kSecondsPerUnit = 0.2f;
+constexpr float kLandingDistance = 0.5f;
+
+}  // namespace
+
+void SuperCannon::Describe(Fields<SuperCannon>& fields) {
+  fields.Add("target", &SuperCannon::target).Add("barrel", &SuperCannon::barrel);
+}
+
+void SuperCannon::CheckContent() const {
+  if (!target) throw std::invalid_argument("target is not set");
+}
+
+void SuperCannon::OnCreate() {
+  flyTime_ = std::max(kSecondsPerUnit * target->LocalPosition().Length(), kStepSeconds);
+  if (!barrel) return;
+  const Vec2 aim = LaunchSpeed(GetObject().Position());
+  barrel->SetAngle(std::atan2(aim.y, aim.x) * kRadToDeg);
+}
+
+Vec2 SuperCannon::LaunchSpeed(Vec2 from) const {
+  return (target->Position() - from) / flyTime_ - kUp * (gravity / 2 * flyTime_);
+}
+
+void SuperCannon::OnTriggerEnter(Collider& other) {
+  if (!other.GetObject().Get<Hero>()) return;
+  hero_ = other.GetObject();
+  Message::Send(MsgType::TRANSFER, MsgSubType::INACTIVE);
+  Message::Send(MsgType::GAME_PAD_STATUS, MsgSubType::INACTIVE);
+}
+
+void SuperCannon::OnStep() {
+  if (!hero_) return;
+  HeroData::This()->SetHeroState(HeroState::TRANSFER);
+  if (speed_ == Vec2{}) speed_ = LaunchSpeed(hero_->Position());
+  dTime_ += kStepSeconds;
+  hero_->Move((speed_ + kUp * (gravity * dTime_)) * kStepSeconds);
+  // A long flight strays from the true arc by more than the landing distance.
+  if (dTime_ >= flyTime_) hero_->SetPosition(target->Position());
+  if (Distance(hero_->Position(), target->Position()) < kLandingDistance) Land();
+}
+
+void SuperCannon::Land() {
+  hero_ = nullptr;
+  Message::Send(MsgType::GAME_PAD_STATUS, MsgSubType::ACTIVE);
+  Message::Send(MsgType::TRANSFER, MsgSubType::ACTIVE);
+  dTime_ = 0;
+  speed_ = {};
+}
+
+REGISTER_COMPONENT(SuperCannon);
+
+}  // namespace quib
