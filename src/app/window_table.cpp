@@ -17,6 +17,8 @@
 #include "ui/common/dialogs/tips_window.h"
 #include "ui/common/entry/enter_level_window.h"
 #include "ui/common/entry/star_lack_dialog_window.h"
+#include "ui/level/flow/load_game_window.h"
+#include "ui/level/hud/game_window.h"
 #include "ui/level/story_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/select_world_window.h"
@@ -46,7 +48,12 @@ std::vector<WindowInfo> LobbyWindows() {
   };
 }
 
-std::vector<WindowInfo> GameWindows() { return {}; }
+std::vector<WindowInfo> GameWindows() {
+  return {
+      Row<GameWindow>(WindowId::GAME, WindowKind::Screen),
+      Row<LoadGameWindow>(WindowId::LOADGAME, WindowKind::Screen),
+  };
+}
 
 }  // namespace
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/ref.h"
+#include "engine/host/input.h"
+#include "framework/engine_names.h"
+#include "framework/messages/msg_type.h"
+
+namespace quib {
+
+// Plays the HUD's buttons from the keyboard: arrows or A and D, Space or Z, and X.
+//
+// Everything is let go while play stands still or a pipe has the hero. A direction that is still
+// held afterwards counts again; a jump or a throw needs a new press.
+class KeyboardPad : public Tracked {
+ public:
+  KeyboardPad();
+
+  // Every frame.
+  void Update();
+
+ private:
+  bool IsLive() const;
+  void OnKey(Key key, bool down);
+  void OnPadStatus(std::optional<MsgSubType> status);
+  std::optional<MsgSubType> HeldDirection() const;
+
+  // What the game has been told.
+  std::optional<MsgSubType> direction_;
+  bool jumping_ = false;
+  bool attacking_ = false;
+
+  // Wins while both directions are held.
+  MsgSubType latestDirection_ = MsgSubType::RIGHT_KEY;
+  bool padActive_ = true;
+};
+
+}  // namespace quib
