@@ -17,8 +17,16 @@
 #include "ui/common/dialogs/tips_window.h"
 #include "ui/common/entry/enter_level_window.h"
 #include "ui/common/entry/star_lack_dialog_window.h"
+#include "ui/level/flow/finding_star_window.h"
 #include "ui/level/flow/load_game_window.h"
+#include "ui/level/flow/pause_window.h"
+#include "ui/level/guide/game_guide_window.h"
+#include "ui/level/guide/tutorial_control_window.h"
 #include "ui/level/hud/game_window.h"
+#include "ui/level/result/complete_window.h"
+#include "ui/level/result/failed_window.h"
+#include "ui/level/result/first_reward_window.h"
+#include "ui/level/result/revive_window.h"
 #include "ui/level/story_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/select_world_window.h"
@@ -52,6 +60,14 @@ std::vector<WindowInfo> GameWindows() {
   return {
       Row<GameWindow>(WindowId::GAME, WindowKind::Screen),
       Row<LoadGameWindow>(WindowId::LOADGAME, WindowKind::Screen),
+      Row<CompleteWindow>(WindowId::COMPLETE, WindowKind::Popup),
+      Row<FailedWindow>(WindowId::FAILED, WindowKind::Popup),
+      Row<ReviveWindow>(WindowId::REVIVE, WindowKind::Popup),
+      Row<FirstRewardWindow>(WindowId::FIRST_REWARD, WindowKind::Popup),
+      Row<PauseWindow>(WindowId::PAUSE, WindowKind::Popup),
+      Row<FindingStarWindow>(WindowId::FINDING_STAR, WindowKind::Popup),
+      Row<GameGuideWindow>(WindowId::GAME_GUIDE, WindowKind::Popup),
+      Row<TutorialControlWindow>(WindowId::TUTORIAL_CONTROL, WindowKind::Popup),
   };
 }
 

@@ -9,9 +9,9 @@
 namespace quib {
 
 void PauseUnlessPaused::OnShown() {
-  constexpr std::array kPausing = {WindowId::COMPLETE,   WindowId::REVIVE,
-                                   WindowId::PAUSE,      WindowId::FAILED,
-                                   WindowId::GAME_GUIDE, WindowId::TUTORIAL_CONTROL};
+  constexpr std::array kPausing = {
+      WindowId::COMPLETE,   WindowId::REVIVE,           WindowId::PAUSE,       WindowId::FAILED,
+      WindowId::GAME_GUIDE, WindowId::TUTORIAL_CONTROL, WindowId::FINDING_STAR};
   hasPaused_ = std::ranges::none_of(kPausing, WinTool::IsShowing);
   if (hasPaused_) Core::inst().Pause(false);
 }

@@ -65,6 +65,11 @@ void TouchPad::HandGamePadUp(std::optional<MsgSubType> key) {
   if (key) key == MsgSubType::ATTACK_KEY ? OnTouchUp() : KeyUp(*key);
 }
 
+void TouchPad::OnAttackClick() {
+  OnTouchDown();
+  OnTouchUp();
+}
+
 void TouchPad::OnTouchDown() {
   if (attackedAt_) return;
   KeyDown(MsgSubType::ATTACK_KEY);

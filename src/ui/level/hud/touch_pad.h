@@ -22,6 +22,9 @@ class TouchPad : public Tracked {
  public:
   explicit TouchPad(UI::Game::UIGameFrame& skin);
 
+  // A press of the attack button and its release in one.
+  void OnAttackClick();
+
  private:
   void BindArrow(Widget& button, MsgSubType key);
   void BindJump(Widget& button);
