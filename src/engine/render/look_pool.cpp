@@ -38,7 +38,10 @@ Rect PoolArea(const LookInput& input) {
     return {place.origin.x - size.x / 2, place.origin.y - kQuicksandRise, size.x, size.y};
   }
   // Water is one pixel large, standing on its object, and scaled to the size of its pool.
-  return place.Bounds(input.material.look == Look::Water ? Rect{-0.5f, -1, 1, 1} : input.frame);
+  const Rect pool =
+      place.Bounds(input.material.look == Look::Water ? Rect{-0.5f, -1, 1, 1} : input.frame);
+  const float overlap = input.material.Number("_Overlap");
+  return {pool.x - overlap, pool.y, pool.width + 2 * overlap, pool.height};
 }
 
 // The height of the surface at one moment.

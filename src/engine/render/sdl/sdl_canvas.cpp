@@ -20,6 +20,8 @@ constexpr float kDenseAbove = 0.7f;
 // Window pixels from which sparing a sprite the blending is worth a batch of its own.
 constexpr float kLargeArea = 8192;
 
+// Window pixels, too few to be seen.
+constexpr float kSkew = 0.01f;
 // Text that is being scaled is rasterised at this many sizes to each doubling, not at every one.
 constexpr float kTextSizesPerOctave = 4;
 
@@ -280,8 +282,10 @@ void SdlCanvas::Submit(const Quad& quad) {
   for (const int index : {0, 1, 2, 2, 1, 3}) {
     indices_.push_back(static_cast<int>(vertices_.size()) + index);
   }
+  // In software SDL takes any exact rectangle for an upright copy, and so loses a quarter turn.
+  const Vec2 across = software_ ? quad.across + Vec2{kSkew, kSkew} : quad.across;
   for (const Vec2 unit : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-    const Vec2 at = quad.corner + quad.across * unit.x + quad.down * unit.y;
+    const Vec2 at = quad.corner + across * unit.x + quad.down * unit.y;
     vertices_.push_back({{at.x, at.y},
                          quad.color,
                          {(quad.source.x + quad.source.width * unit.x) / quad.textureSize.x,
@@ -328,7 +332,8 @@ void SdlCanvas::BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend, SDL_Sc
 void SdlCanvas::Flush() {
   if (indices_.empty()) return;
   if (batchTexture_ != nullptr) {
-    if (SDL_ScaleMode filter{}; SDL_GetTextureScaleMode(batchTexture_, &filter) == 0 && filter != batchFilter_) {
+    if (SDL_ScaleMode filter{};
+        SDL_GetTextureScaleMode(batchTexture_, &filter) == 0 && filter != batchFilter_) {
       SDL_RenderFlush(renderer_);  // A filter changes at once, for queued triangles too.
       SDL_SetTextureScaleMode(batchTexture_, batchFilter_);
     }
