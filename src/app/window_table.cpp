@@ -10,6 +10,7 @@
 #include "skins/Preload/PreloadBinder.h"
 #include "skins/Story/StoryBinder.h"
 #include "skins/TransSrc/TransSrcBinder.h"
+#include "ui/common/ads/native_ad_windows.h"
 #include "ui/common/dialogs/cloud_effect_window.h"
 #include "ui/common/dialogs/dialog_window.h"
 #include "ui/common/dialogs/hint_guide_window.h"
@@ -17,6 +18,13 @@
 #include "ui/common/dialogs/tips_window.h"
 #include "ui/common/entry/enter_level_window.h"
 #include "ui/common/entry/star_lack_dialog_window.h"
+#include "ui/common/shell/exit_window.h"
+#include "ui/common/shell/feedback_windows.h"
+#include "ui/common/shell/select_language_window.h"
+#include "ui/common/shell/setting_window.h"
+#include "ui/common/store/claim_reward_window.h"
+#include "ui/common/store/exchange_store_window.h"
+#include "ui/common/store/reward_ad_dialog_window.h"
 #include "ui/level/flow/finding_star_window.h"
 #include "ui/level/flow/load_game_window.h"
 #include "ui/level/flow/pause_window.h"
@@ -47,6 +55,16 @@ std::vector<WindowInfo> CommonWindows() {
       Row<HintGuideWindow>(WindowId::HINT_GUIDE, WindowKind::Popup),
       Row<EnterLevelWindow>(WindowId::ENTER_LEVEL, WindowKind::Popup),
       Row<StarLackDialogWindow>(WindowId::StarLackDialog, WindowKind::Popup),
+      Row<ExchangeStoreWindow>(WindowId::EXCHANGE_ITEM, WindowKind::Several),
+      Row<ClaimRewardWindow>(WindowId::CLAIM_REWARD, WindowKind::Several),
+      Row<RewardAdDialogWindow>(WindowId::REWARD_AD_DIALOG, WindowKind::Popup),
+      Row<SettingWindow>(WindowId::SETTING, WindowKind::Popup),
+      Row<SelectLanguageWindow>(WindowId::SELECT_LANGUAGE, WindowKind::Popup),
+      Row<RateWindow>(WindowId::RATE, WindowKind::Popup),
+      Row<EmailWindow>(WindowId::EMAIL, WindowKind::Popup),
+      Row<ExitWindow>(WindowId::EXIT, WindowKind::Popup),
+      Row<NativeBannerAdWindow>(WindowId::NATIVE_BANNER, WindowKind::Popup),
+      Row<TempNativeFullWindow>(WindowId::FAKE_FULL, WindowKind::Popup),
   };
 }
 
