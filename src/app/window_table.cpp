@@ -37,6 +37,7 @@
 #include "ui/level/result/revive_window.h"
 #include "ui/level/story_window.h"
 #include "ui/lobby/home_window.h"
+#include "ui/lobby/lobby_window.h"
 #include "ui/lobby/select_world_window.h"
 
 namespace quib::WinTool {
@@ -70,6 +71,7 @@ std::vector<WindowInfo> CommonWindows() {
 
 std::vector<WindowInfo> LobbyWindows() {
   return {
+      Row<LobbyWindow>(WindowId::LOBBY, WindowKind::Screen),
       Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
   };
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/messages/msg_type.h"
+#include "framework/window/window_extend.h"
+#include "level/controller/game_controller.h"
+#include "skins/Lobby/UILobbyFrame.h"
+#include "ui/lobby/world_control.h"
+
+namespace quib {
+
+inline constexpr float kLobbyTipSeconds = 1;
+
+// The screen between levels: the map of the world last chosen, the player's counters, and the way
+// to every other feature.
+class LobbyWindow final : public SkinnedWindow<UI::Lobby::UILobbyFrame> {
+ public:
+  // Takes an AUTO_ENTER and whether to show an interstitial; by default neither.
+  explicit LobbyWindow(const Arguments& values);
+  void Dispose() override;
+
+  // Lets the point sparkle, then offers its level.
+  void EnterGame(const Widget& point, int curLevel);
+
+  // Whether level points take taps; false while one is being followed up.
+  bool isActiveClickPoint = true;
+
+ private:
+  void OnInit() override;
+  void OnShown() override;
+  void OnHide() override;
+  void OnUpdate() override;
+
+  void InitModel();
+  void InitTheme(int world);
+  void InitControl();
+  void UpdateUI();
+
+  // Makes the first offer that is due, or else enters a level if it was asked to.
+  void GotoNextPoint();
+  void OfferLoginReward();
+
+  void OnReturnMapClick();
+  void OnBetClick();
+  void OnDailyRewardClick();
+  void onGameUIAction(MsgSubType action);
+  void OnAchievementComplate();
+  void OnCloseUI(const Payload& payload);
+
+  AUTO_ENTER autoEnter_;
+  bool isShowAd_;
+  int world_ = 0;
+  // Null when the world cannot be shown.
+  std::unique_ptr<IWorldControl> curThemeControl_;
+  Ref<Widget> entryEffect_;
+  RoutineHandle bannerCore_;
+};
+
+}  // namespace quib
