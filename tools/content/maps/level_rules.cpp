@@ -19,6 +19,23 @@ Value ReadTable(const std::string& file) {
   return Value::Parse(*text, file);
 }
 
+// A type with what it takes over from the one that it is "like", which stands above it in its file.
+Value WithInherited(const Value& type, const Value& file) {
+  const Value* like = type.Find("like");
+  if (!like) return type;
+  for (const auto& [name, model] : file.Members()) {
+    if (&model == &type) break;
+    if (name != like->AsText()) continue;
+    Value merged = WithInherited(model, file);
+    merged.Erase("symbols");
+    merged.Merge(type);
+    merged.Erase("like");
+    merged.SetOrigin(type.Where());
+    return merged;
+  }
+  like->Fail("no type of that name stands above this one");
+}
+
 }  // namespace
 
 LevelRules::LevelRules(std::string levelsFolder)
@@ -31,7 +48,8 @@ LevelRules::LevelRules(std::string levelsFolder)
   for (const auto& file : files) {
     if (file.extension() != ".json") continue;
     const Value table = ReadTable(file);
-    for (const auto& [name, source] : table.Members()) {
+    for (const auto& [name, written] : table.Members()) {
+      const Value source = WithInherited(written, table);
       if (!types_.try_emplace(name, name, source).second) source.Fail("this type exists already");
       for (const auto& [symbol, settings] : source["symbols"].Members()) {
         if (symbol.size() != 1) settings.Fail("a symbol is one character");
