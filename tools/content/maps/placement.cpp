@@ -38,6 +38,8 @@ Variables Measure(const MapObject& object, const ObjectType& type) {
   variables.Set("size", size);
   variables.Set("width", size.x);
   variables.Set("height", size.y);
+  variables.Set("halfWidth", size.x / 2);
+  variables.Set("halfHeight", size.y / 2);
   variables.Set("centre", ToUnits(pixels * (Vec2{0.5f, 0.5f} - type.anchor)));
   variables.Set("x", origin.x);
   variables.Set("y", origin.y);
