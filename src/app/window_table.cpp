@@ -34,6 +34,7 @@
 #include "ui/level/result/complete_window.h"
 #include "ui/level/result/failed_window.h"
 #include "ui/level/result/first_reward_window.h"
+#include "ui/level/result/game_reward_window.h"
 #include "ui/level/result/revive_window.h"
 #include "ui/level/story_window.h"
 #include "ui/lobby/home_window.h"
@@ -88,6 +89,7 @@ std::vector<WindowInfo> GameWindows() {
       Row<FindingStarWindow>(WindowId::FINDING_STAR, WindowKind::Popup),
       Row<GameGuideWindow>(WindowId::GAME_GUIDE, WindowKind::Popup),
       Row<TutorialControlWindow>(WindowId::TUTORIAL_CONTROL, WindowKind::Popup),
+      Row<GameRewardWindow>(WindowId::GAME_REWARD, WindowKind::Popup),
   };
 }
 

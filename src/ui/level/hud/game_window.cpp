@@ -62,16 +62,15 @@ void GameWindow::InitControl() {
   Message::AddListener(MsgType::ITEM_CHANGE, {this, &GameWindow::UpDataUI});
   Message::AddListener(MsgType::CHECK_POINT_RECORD, {this, &GameWindow::CheckPointRecord});
   Message::AddListener(MsgType::FINDING_STAR, {this, &GameWindow::FindingStar});
+  Message::AddListener(MsgType::PASS_NORMAL_LEVEL,
+                       {this, [this] { ui_->btnSkip->visible = false; }});
   CharModel::inst().AddListener(CharEvent::ITEM_UPDATE, {this, &GameWindow::UpDataUI});
 
   ui_->btnPause->onClick.Add(&PauseRunningLevel);
   ui_->btnFindingStar->onClick.Add([] { WinTool::OpenWindow(WindowId::FINDING_STAR); });
   ui_->btnCheckPoint->onClick.Add({this, &GameWindow::OnBtnCheckPointClick});
   ui_->comGEM->btnAdd->onClick.Add([] { MsgExchangeItemAction::inst().Send(ItemType::GEM); });
-  ui_->btnSkip->onClick.Add({this, [this] {
-                               ui_->btnSkip->visible = false;
-                               GameController::GetSingleton().GameWin();
-                             }});
+  ui_->btnSkip->onClick.Add([] { GameController::GetSingleton().GameWin(); });
 
   GameController::GetSingleton().CheckGameStart();
   itemList_ = LevelAids::FillItemList(*ui_->gameItemList, {this, &GameWindow::OnItemClick});
