@@ -42,7 +42,7 @@ TestLevel::TestLevel(std::string_view sketch, TestLevelOptions options)
                                                }});
   AssetCache::inst().Preload({}, {}, false);
   SceneObjectPool::GetSingleton().getPrefab = [](const std::string& key) {
-    return AssetCache::inst().GetPrefabs(key);
+    return LoadAsset<ObjectTemplate>(key);
   };
 
   const int world = options.id / GameDefine::LEVEL_ID_MASK;
