@@ -42,12 +42,31 @@ TEST(Playtest, WatchesAnAdAndClosesIt) {
   EXPECT_FALSE(ads.Card());
 }
 
+TEST(Playtest, TapsNothingThatIsCovered) {
+  Playtest game;
+  game.Run("until HOME \n down back \n up back \n until EXIT");
+  EXPECT_THROW(game.Run("tap HOME btnPlay"), Failure);
+  game.Run("tap EXIT btnNo \n tap HOME btnPlay \n until STORY");
+}
+
+TEST(Playtest, PrintsTheStateAsOneLineOfJson) {
+  std::string printed;
+  Playtest game({.print = [&](const std::string& line) { printed = line; }});
+  game.Run("until HOME \n state");
+  EXPECT_THAT(printed, testing::MatchesRegex(R"(\{"scene":"Main","windows":\["HOME"\],)"
+                                             R"("items":\{.*"12":30.*\},.*"hero":null\})"));
+}
+
 TEST(Playtest, FailsWithTheLineAndTheReason) {
   for (const auto& [script, reason] : {
            std::pair{"\n\ndance", "line 3: dance: no such command"},
            {"wait", "expected \"wait SECONDS\""},
            {"wait -1", "not a number of seconds"},
            {"wait nan", "not a number of seconds"},
+           {"until NOWHERE", "no such window"},
+           {"until LOBBY 5", R"(in vain for LOBBY; the windows are ["HOME"])"},
+           {"tap HOME btnNone", "in vain for btnNone of HOME"},
+           {"level 999", "no such level"},
            {"down sideways", "the keys are"},
            {"shot /nowhere/frame.png", "cannot write"},
        }) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/text.h"
 #include "engine/host/input.h"
+#include "engine/host/screen.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/playtest.h"
@@ -52,6 +53,12 @@ void Tap(Playtest& game, Arguments words) {
   TapAt(game, AwaitWidget(game, WindowNamed(words[0]), words[1]));
 }
 
+void Where(Playtest& game, Arguments words) {
+  const Vec2 centre = AwaitWidget(game, WindowNamed(words[0]), words[1]);
+  const Vec2 pixel = centre * Singleton<Screen>().PixelScale();
+  game.Print(fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y));
+}
+
 void Level(Playtest& game, Arguments words) {
   const std::optional<int> id = ParseInt(words[0]);
   if (!id) throw Failure("a level's id is a number");
@@ -81,6 +88,7 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", "runs frames", Wait},
     {"until WINDOW [SECONDS]", "runs until that window is shown and no cloud covers it", Until},
     {"tap WINDOW child/child", "touches that widget once it is within reach", Tap},
+    {"where WINDOW child/child", "prints the pixel that a tap on it would touch", Where},
     {"down KEY", "presses left, right, jump, attack or back", Down},
     {"up KEY", "releases it", Up},
     {"closead", "watches an ad, if one shows, and touches its close button", WatchAd},
