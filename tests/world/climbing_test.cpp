@@ -64,6 +64,27 @@ TEST(Vine, LiftsTheHeroToItsTopAndLetsGoAtAJump) {
   }
 }
 
+TEST(Vine, GrowsOutOfAButtedBrick) {
+  TestLevel level("at 2,4 ItemBrick inner=vine height=4\n|  H\n|########");
+  level.Tap(TestLevel::kJump);
+  level.Run(2);
+  level.PutHeroAt({2.4f, 5});
+  level.Run(2);
+  EXPECT_EQ(level.Data().rattanType, RattanType::rattanEnd);
+  EXPECT_NEAR(level.HeroTile().y, 7.95f, 0.1f);
+}
+
+TEST(Rope, HandsTheHeroOnToTheNext) {
+  TestLevel level(std::string("at 13,7 Rope size=1x5\n") + kRopeOverFloor);
+  GrabRope(level);
+  level.Hold(TestLevel::kRight, 0.45f);
+  level.Tap(TestLevel::kJump);
+  level.Hold(TestLevel::kRight, 0.3f);
+  level.Run(1);
+  EXPECT_TRUE(HeroIs(HeroState::ROPE));
+  EXPECT_NEAR(level.HeroTile().x, 13.5f, 0.6f);
+}
+
 TEST(Rope, SwingsTheHeroOutAndThrowsItFurther) {
   for (const auto rate : kEveryFrameRate) {
     TestLevel level(kRopeOverFloor, {.rate = rate});

@@ -165,6 +165,21 @@ TEST(Quicksand, SlowsTheHeroWhoCanStillJumpOut) {
   EXPECT_EQ(level.Data().sandType, SandType::none);
 }
 
+TEST(Quicksand, SwallowsAHeroWhoStaysAndLetsGoOfItForTheRevival) {
+  TestLevel level(
+      "| H\n"
+      "|###qqq###\n"
+      "|###qqq###",
+      {.id = 201});
+  const int lives = level.Lives();
+  level.PutHeroAt({4.5f, 2.1f});
+  ASSERT_TRUE(level.RunUntil([&] { return level.Lives() < lives; }, 8));
+  level.Run(3.5f);
+  EXPECT_NEAR(level.HeroTile().y, 2, 0.1f);
+  EXPECT_EQ(level.Data().sandType, SandType::none);
+  EXPECT_EQ(level.Lives(), lives - 1);
+}
+
 TEST(RollingPinwheel, RollsTowardsTheHerosSideAsFarAsItsTrackGoes) {
   struct Case {
     Vec2 hero;
