@@ -56,7 +56,8 @@ void ClaimRewardWindow::ShowValue(int value) {
 void ClaimRewardWindow::OnShown() {
   SkinnedWindow::OnShown();
   pause_.OnShown();
-  PlayEffectAt(AssetNames::PREFAB_EFF_FIRSTREWARD_BG, *ui_->effect_bg, true, 0);
+  PlayEffectAt(AssetNames::PREFAB_EFF_FIRSTREWARD_BG, *ui_->effect_bg, true,
+               ui_->IndexOf(*ui_->effect_bg));
   PlayEffectAt(AssetNames::PREFAB_EFF_FIRSTREWARD, *ui_->effect, true);
 }
 
