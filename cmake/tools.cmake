@@ -26,9 +26,12 @@ quib_program(quib src/app quib::app)
 quib_library(playtest tools/playtest ABOVE quib::app)
 quib_program(quib-playtest tools/playtest quib::playtest)
 
+quib_library(routes tools/routes ABOVE quib::playtest)
+quib_program(quib-routes tools/routes quib::routes)
+
 quib_library(preview tools/preview ABOVE quib::app USES lib::pugixml)
 quib_program(quib-preview tools/preview quib::preview)
 
-foreach(program quib quib-playtest quib-preview)
+foreach(program quib quib-playtest quib-preview quib-routes)
   add_dependencies(${program} content)
 endforeach()
