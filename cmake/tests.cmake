@@ -5,7 +5,7 @@ quib_content(test_content tests/content test-res ${PROJECT_BINARY_DIR}/res)
 add_dependencies(test_content content)
 
 quib_skins(test_skins tests/content/ui ABOVE quib::skins)
-quib_library(test_support tests/support ABOVE quib::playtest quib::sketch quib::test_skins GTest::gmock)
+quib_library(test_support tests/support ABOVE quib::routes quib::sketch quib::test_skins GTest::gmock)
 
 # One program a folder: tests/engine becomes engine_tests.
 foreach(folder engine outside varnok framework data services level world ui app tools flows)

@@ -35,3 +35,11 @@ quib_program(quib-preview tools/preview quib::preview)
 foreach(program quib quib-playtest quib-preview quib-routes)
   add_dependencies(${program} content)
 endforeach()
+
+# Playing the game needs no benchmark library.
+find_package(benchmark QUIET CONFIG)
+if(benchmark_FOUND)
+  quib_library(measures bench ABOVE quib::playtest benchmark::benchmark)
+  quib_program(quib-bench bench quib::measures)
+  add_dependencies(quib-bench quib-playtest)
+endif()
