@@ -61,5 +61,5 @@ int main(int argc, char** argv) {
   command.add_flag("--version", options.version, "Print the version and exit");
 
   return quib::RunProgram(command, argc, argv,
- [&] { options.version ? PrintVersion() : Play(options); });
+                          [&] { options.version ? PrintVersion() : Play(options); });
 }

@@ -27,8 +27,9 @@ void Play(const playtest::Options& options, std::istream& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  playtest::Options options{
-      .print = [](const std::string& line) { std::cout << line << '\n' << std::flush; }};
+  playtest::Options options{.print = [](const std::string& line) {
+    std::cout << line << '\n' << std::flush;
+  }};
   std::string script;
   bool show = false;
 

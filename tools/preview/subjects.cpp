@@ -56,7 +56,8 @@ ObjectTemplate TemplateFor(const std::string& path, const Staging& staging) {
   }
   const auto holding = [&](const char* component, const char* field) {
     const Value fields = Value::Table({{field, path}});
-    return ObjectTemplate(path, Value::Table({{"components", Value::Table({{component, fields}})}}));
+    return ObjectTemplate(path,
+                          Value::Table({{"components", Value::Table({{component, fields}})}}));
   };
   if (LoadAsset<Rig>(path)) return holding("Skeleton", "rig");
   if (LoadAsset<Sprite>(path)) return holding("SpriteRenderer", "sprite");
@@ -112,8 +113,8 @@ Rect AreaAround(std::span<const Take> takes) {
     }
   }
   area = area.Grown(kMargin);
-  return Rect::Around(area.Centre(),
-                      {std::min(area.width, kLargestArea.x), std::min(area.height, kLargestArea.y)});
+  return Rect::Around(
+      area.Centre(), {std::min(area.width, kLargestArea.x), std::min(area.height, kLargestArea.y)});
 }
 
 }  // namespace

@@ -97,15 +97,17 @@ TEST_P(EitherRenderer, ClipsAndGreysAndDrawsTextOfBothFontsWithinItsMeasure) {
   Picture picture;
   const std::string text = "Hi 日本";
   const TextStyle style{.size = 80, .outline = 4, .outlineColor = {1, 0, 0, 1}};
-  Singleton<Compositor>().Overlay(OverlayPass::Widgets).Add({&picture, [&](Canvas& canvas) {
-    canvas.PushClip({0, 0, 640, 720}, {});
-    canvas.PushClip({0, 360, 1280, 360}, {});
-    canvas.DrawStretched(*RequireAsset<Sprite>("test/blocks/halves"), {540, 300, 400, 120}, {},
-                         {.greyed = true});
-    canvas.PopClip();
-    canvas.PopClip();
-    canvas.DrawText(text, {100, 100}, style, {}, {});
-  }});
+  Singleton<Compositor>()
+      .Overlay(OverlayPass::Widgets)
+      .Add({&picture, [&](Canvas& canvas) {
+              canvas.PushClip({0, 0, 640, 720}, {});
+              canvas.PushClip({0, 360, 1280, 360}, {});
+              canvas.DrawStretched(*RequireAsset<Sprite>("test/blocks/halves"),
+                                   {540, 300, 400, 120}, {}, {.greyed = true});
+              canvas.PopClip();
+              canvas.PopClip();
+              canvas.DrawText(text, {100, 100}, style, {}, {});
+            }});
   picture.Take(GetParam());
   EXPECT_EQ(picture.At({-0.5f, -0.3f}), "444");
   EXPECT_EQ(picture.At({0.5f, -0.3f}), "000");
@@ -162,8 +164,10 @@ TEST(Drawing, ShowsAHostedObjectOnlyWhereItsHostDrawsIt) {
   const Hosted& host = Object::Create("host").Add<Hosted>();
   shown.SetParent(&host.GetObject());
   Singleton<Compositor>().Overlay(OverlayPass::Widgets).Add({&picture, [&](Canvas& canvas) {
-    host.Draw(canvas, Affine::Place({840, 360}) * kUnitsToPixels);
-  }});
+                                                               host.Draw(canvas,
+                                                                         Affine::Place({840, 360}) *
+                                                                             kUnitsToPixels);
+                                                             }});
   picture.Take();
   EXPECT_EQ(picture.At({0, 0}), "000");
   EXPECT_EQ(picture.At({2, 0}), "fff");

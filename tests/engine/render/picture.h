@@ -16,9 +16,7 @@ class Picture : public TestEngine {
     camera.GetObject().SetLocalZ(Camera::kStandardZ);
   }
 
-  void Take(DisplayKind kind = DisplayKind::Software) {
-    snapshot = Display(kind).TakeSnapshot();
-  }
+  void Take(DisplayKind kind = DisplayKind::Software) { snapshot = Display(kind).TakeSnapshot(); }
 
   // The snapshot's colour at a point of the world as "rgb", one hexadecimal digit a channel.
   std::string At(Vec2 point) const {
