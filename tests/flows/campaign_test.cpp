@@ -8,20 +8,6 @@
 namespace quib {
 namespace {
 
-constexpr int kLastWorld = 5;
-constexpr int kBeginnerLevels = 5;
-constexpr int kLevelsOfAWorld = 21;
-
-std::vector<int> EveryLevel() {
-  std::vector<int> ids;
-  for (int world = 0; world <= kLastWorld; ++world) {
-    for (int number = 1; number <= (world == 0 ? kBeginnerLevels : kLevelsOfAWorld); ++number) {
-      ids.push_back(world * 100 + number);
-    }
-  }
-  return ids;
-}
-
 class Route : public testing::TestWithParam<int> {};
 
 TEST_P(Route, WinsItsLevelWithAllStars) {
@@ -31,7 +17,7 @@ TEST_P(Route, WinsItsLevelWithAllStars) {
   EXPECT_EQ(routes::FaultOf(*script).value_or(""), "") << "scripts/reroute finds a new route";
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, Route, testing::ValuesIn(EveryLevel()),
+INSTANTIATE_TEST_SUITE_P(Level, Route, testing::ValuesIn(routes::LevelsInTheGame()),
                          testing::PrintToStringParamName());
 
 }  // namespace

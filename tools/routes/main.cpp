@@ -5,10 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
-#include "data/config/game_config.h"
 #include "engine/core/files.h"
-#include "engine/host/folders.h"
-#include "engine/resources/resources.h"
 #include "tools/routes/search.h"
 
 namespace {
@@ -21,14 +18,6 @@ struct Options {
   unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
   bool afresh = false;
 };
-
-std::vector<int> EveryLevel() {
-  const engine::Engine engine({.resourceFolders = {engine::BuiltResourceFolder()}});
-  quib::GameConfig::LoadData(engine::RequireAsset<engine::TextAsset>("Data/GameConfig")->text);
-  std::vector<int> ids;
-  for (const auto& level : quib::GameConfig::getConfig().levels) ids.push_back(level.nId);
-  return ids;
-}
 
 // Gives what there is to say, or throws it.
 std::string Route(int level, const Options& options) {
@@ -69,7 +58,7 @@ int main(int argc, char** argv) {
   app.add_option("--jobs", options.jobs, "Levels at once")->check(CLI::PositiveNumber);
   app.add_flag("--afresh", options.afresh, "Search even where the route still wins");
   CLI11_PARSE(app, argc, argv);
-  if (options.levels.empty()) options.levels = EveryLevel();
+  if (options.levels.empty()) options.levels = routes::LevelsInTheGame();
 
   // One process a level, as a process holds one game.
   unsigned running = 0;

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "data/config/game_config.h"
 #include "data/progress/level_info.h"
 #include "data/running/game_model.h"
+#include "engine/host/folders.h"
+#include "engine/resources/resources.h"
 #include "level/controller/game_controller.h"
 #include "tools/playtest/playtest.h"
 
@@ -52,6 +55,14 @@ std::optional<std::string> FaultOf(const std::string& script) {
     return failure.what();
   }
   return std::nullopt;
+}
+
+std::vector<int> LevelsInTheGame() {
+  const engine::Engine engine({.resourceFolders = {engine::BuiltResourceFolder()}});
+  quib::GameConfig::LoadData(engine::RequireAsset<engine::TextAsset>("Data/GameConfig")->text);
+  std::vector<int> ids;
+  for (const auto& level : quib::GameConfig::getConfig().levels) ids.push_back(level.nId);
+  return ids;
 }
 
 }  // namespace routes

@@ -44,4 +44,7 @@ std::string ScriptOf(int levelId, const Route& route);
 // without a game over. Otherwise, what is wrong with it.
 std::optional<std::string> FaultOf(const std::string& script);
 
+// The ids of the levels in the built tables, which hold exactly the levels whose maps exist.
+std::vector<int> LevelsInTheGame();
+
 }  // namespace routes
