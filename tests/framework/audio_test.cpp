@@ -32,6 +32,20 @@ class Audio : public testing::Test {
     return false;
   }
 
+  // Plays with the switch turned off, then with it on again.
+  bool HeardOnlyWhenOn(void (SoundTool::*flip)(), void (*play)(SoundTool&)) {
+    SoundTool& sound = SoundTool::inst();
+    (sound.*flip)();
+    play(sound);
+    sound.PlaySoundEffect("missing");
+    game.RunFrames(4);
+    if (ReadFile(recording)) return false;
+    (sound.*flip)();
+    play(sound);
+    game.RunFrames(4);
+    return SpeakersSound();
+  }
+
   TestEngine game;
   const std::string recording = DataPath("speakers.raw");
 };
@@ -44,6 +58,9 @@ TEST_F(Audio, TheSwitchesAreAnnouncedStoredAndReachEveryUnit) {
   for (const bool muted : {true, false}) {
     SoundTool::inst().SwitchSoundMute();
     EXPECT_EQ(unit.Mute(), muted);
+    auto& late = Object::Create("bell").Add<AudioUnit>();
+    late.Play(Hum(), false, 1);
+    EXPECT_EQ(late.Mute(), muted) << "a unit that starts playing later obeys the switch too";
     EXPECT_EQ(Singleton<Preferences>().GetInt("sound_mute", -1), muted ? 1 : 0);
   }
   SoundTool::inst().SwitchMusicMute();
@@ -55,16 +72,13 @@ TEST_F(Audio, TheSwitchesAreAnnouncedStoredAndReachEveryUnit) {
 }
 
 TEST_F(Audio, MusicPlaysOnlyWhileItsSwitchIsOn) {
-  SoundTool& sound = SoundTool::inst();
-  sound.SwitchMusicMute();
-  sound.PlayBGM("hum");
-  sound.PlaySoundEffect("missing");
-  game.RunFrames(4);
-  EXPECT_FALSE(ReadFile(recording));
-  sound.SwitchMusicMute();
-  sound.PlayBGM("hum", 0.5f);
-  game.RunFrames(4);
-  EXPECT_TRUE(SpeakersSound());
+  EXPECT_TRUE(HeardOnlyWhenOn(&SoundTool::SwitchMusicMute,
+                              [](SoundTool& sound) { sound.PlayBGM("hum", 0.5f); }));
+}
+
+TEST_F(Audio, EffectsPlayOnlyWhileTheSoundIsOn) {
+  EXPECT_TRUE(HeardOnlyWhenOn(&SoundTool::SwitchSoundMute,
+                              [](SoundTool& sound) { sound.PlaySoundEffect("hum", 0.5f); }));
 }
 
 TEST_F(Audio, ButtonsClickOnlyAfterInit) {

@@ -71,7 +71,8 @@ class Windows : public testing::Test {
         {Row<Page>(HOME, WindowKind::Screen), Row<Page>(LOBBY, WindowKind::Screen),
          Row<Page>(EXIT, WindowKind::Popup), Row<Popup>(PAUSE, WindowKind::Popup),
          Row<Popup>(DIALOG, WindowKind::Several), Row<Broken>(BET, WindowKind::Popup),
-         Row<Tip>(TIPS, WindowKind::Several)});
+         Row<Tip>(TIPS, WindowKind::Several), Row<Page>(FINDING_STAR, WindowKind::Popup),
+         Row<Page>(REVIVE, WindowKind::Popup)});
   }
 
   static void WatchAnnouncements() {
@@ -185,6 +186,16 @@ TEST_F(Windows, AFailedOpenLeavesNothingBehind) {
   EXPECT_THROW(WinTool::OpenWindow(BET), std::runtime_error);
   EXPECT_FALSE(WindowManager::IsOpening(BET));
   EXPECT_THAT(stage.Windows(), IsEmpty());
+}
+
+TEST_F(Windows, TheLevelsWindowsThatShowLobbyPartsBringItsPackage) {
+  for (const WindowId id : {FINDING_STAR, REVIVE}) {
+    ASSERT_FALSE(UiPackages().IsLoaded("Lobby"));
+    WinTool::OpenWindow(id);
+    EXPECT_TRUE(UiPackages().IsLoaded("Lobby")) << EnumName(id);
+    WinTool::CloseWindow(id);
+    UITool::RemovePackage("Lobby");
+  }
 }
 
 TEST_F(Windows, AFullScreenWindowIsNeverTallerThanSixteenToNine) {

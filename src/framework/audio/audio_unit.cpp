@@ -6,7 +6,13 @@
 namespace quib {
 namespace {
 
-std::vector<Ref<AudioUnit>>& AudioUnits() { return Singleton<std::vector<Ref<AudioUnit>>>(); }
+struct Units {
+  std::vector<Ref<AudioUnit>> live;
+  // The player's sound switch, which a unit's first source takes too.
+  bool muted = false;
+};
+
+std::vector<Ref<AudioUnit>>& AudioUnits() { return Singleton<Units>().live; }
 
 }  // namespace
 
@@ -17,6 +23,7 @@ void AudioUnit::OnCreate() { AudioUnits().emplace_back(this); }
 void AudioUnit::OnDestroy() { std::erase(AudioUnits(), this); }
 
 void AudioUnit::SetMuteAll(bool mute) {
+  Singleton<Units>().muted = mute;
   for (const Ref<AudioUnit>& unit : AudioUnits()) unit->SetMute(mute);
 }
 
@@ -35,7 +42,10 @@ Ref<AudioUnit> AudioUnit::Play(Object& target, const std::string& path, bool /*i
 }
 
 void AudioUnit::Play(Asset<AudioClip> audioClip, bool loop, float volume) {
-  if (!source_) source_ = GetObject().GetOrAdd<AudioSource>();
+  if (!source_) {
+    source_ = GetObject().GetOrAdd<AudioSource>();
+    source_->SetMuted(Singleton<Units>().muted);
+  }
   source_->clip = std::move(audioClip);
   source_->loop = loop;
   source_->SetVolume(volume);

@@ -12,7 +12,7 @@ namespace quib {
 // source, and the operations on the source do nothing.
 class AudioUnit : public Component {
  public:
-  // For every live unit.
+  // For every live unit, and for those that get their source later.
   static void SetMuteAll(bool mute);
   // Gives the target a unit and loads a clip for it.
   static void Preload(Object& target, const std::string& path);
