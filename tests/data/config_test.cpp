@@ -171,6 +171,13 @@ TEST(MapTemplates, LoadFromTheShippedResources) {
   EXPECT_TRUE(Value::Parse(LocalCfgManager::inst().GetAdDefineCfg()).Find("AD_UNIT_REWARD"));
 }
 
+TEST(LocalCfg, AMissingTextEndsTheStart) {
+  TestEngine engine;
+  Singleton<Resources>().Provide<TextAsset>("cfg/gameDefine", nullptr);
+  EXPECT_THROW(LocalCfgManager::inst().Initialize(), MissingObject);
+  EXPECT_THAT(engine->AbortReason(), testing::Optional(testing::HasSubstr("cfg/gameDefine")));
+}
+
 TEST(MapTemplates, ReadNumbersThroughTheirTextAndKeepTheRowsBeforeAnError) {
   const auto row = [](const std::string& id) {
     return R"({"nId": )" + id + R"(, "sWorldName": 7, "sWorldDes": "", "sWorldUICom": ""})";
