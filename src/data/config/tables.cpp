@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "game_config.pb.h"
+#include "data/config/table_messages.h"
 
 namespace quib {
 namespace {
