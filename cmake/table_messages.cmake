@@ -16,6 +16,7 @@ block()
 
   add_library(table_messages STATIC ${generated}/game_config.pb.cc)
   target_include_directories(table_messages SYSTEM PUBLIC ${generated})
-  target_compile_options(table_messages PRIVATE -w)
+  target_compile_options(table_messages PRIVATE -w
+    -include ${PROJECT_SOURCE_DIR}/src/data/config/table_messages.h)
   target_link_libraries(table_messages PUBLIC lib::protobuf_lite)
 endblock()

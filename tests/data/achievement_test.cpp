@@ -52,6 +52,15 @@ TEST(Achievements, AdvanceByTheirKindAndFinishOnce) {
   EXPECT_FALSE(hasAchievementFinished());
 }
 
+TEST(Achievements, CountOnlyTheKeysThatStillHaveRows) {
+  const TestData game(kTables);
+  achievementDic()[3] = {.achievementState = AchievementState::finished};
+  EXPECT_FALSE(hasAchievementFinished());
+  EXPECT_EQ(getFinishedOrCollectedAchievementCount(), 0);
+  EXPECT_TRUE(isAchievementCanBeCollected());
+  EXPECT_THAT(GetAchievementDicSortOrder(), ElementsAre(3, 0, 1, 2));
+}
+
 TEST(Achievements, ReachTheFileWithEveryWriteSoACrashRepeatsNoReward) {
   TestData game(kTables);
   SetAchievementInfoToDic(0, 3);

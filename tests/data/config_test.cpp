@@ -71,21 +71,25 @@ TEST(GameConfig, StartsItsUsersBeforeItCompletes) {
 }
 
 TEST(GameConfig, DamagedTablesEndTheStartAndLeaveThePlayersFilesAlone) {
-  for (const std::string& resource : {"junk"s, Deflate("")}) {
+  const std::pair<Asset<TextAsset>, std::string> cases[] = {
+      {std::make_shared<TextAsset>("junk"), "damaged"},
+      {std::make_shared<TextAsset>(Deflate("")), "damaged"},
+      {nullptr, "missing"},
+  };
+  for (const auto& [resource, state] : cases) {
     TestData game;
     game.Restart();
     game.TestEngine::Restart();
     const std::string files =
         game.ReadPlayerFile("prefsData.txt") + game.ReadPlayerFile("LevelManager");
 
-    Singleton<Resources>().Provide<TextAsset>("Data/GameConfig",
-                                              std::make_shared<TextAsset>(resource));
+    Singleton<Resources>().Provide<TextAsset>("Data/GameConfig", resource);
     ConnectDataToFramework();
     PrefsManager::inst().Initialize(false);
     Core::inst();
     GameConfig::Init([] { ADD_FAILURE() << "the start went on"; });
     game.Run(0.2f);
-    EXPECT_EQ(game->AbortReason(), "The game's tables (Data/GameConfig) are damaged.");
+    EXPECT_EQ(game->AbortReason(), "The game's tables (Data/GameConfig) are " + state + ".");
     game->Quit();
     game.TestEngine::Restart();
     EXPECT_EQ(game.ReadPlayerFile("prefsData.txt") + game.ReadPlayerFile("LevelManager"), files);
@@ -169,6 +173,13 @@ TEST(MapTemplates, LoadFromTheShippedResources) {
   EXPECT_EQ(WorldMapTemplateData::inst().GetData(2)->sWorldUICom, "Desert");
   LocalCfgManager::inst().Initialize();
   EXPECT_TRUE(Value::Parse(LocalCfgManager::inst().GetAdDefineCfg()).Find("AD_UNIT_REWARD"));
+}
+
+TEST(LocalCfg, AMissingTextEndsTheStart) {
+  TestEngine engine;
+  Singleton<Resources>().Provide<TextAsset>("cfg/gameDefine", nullptr);
+  EXPECT_THROW(LocalCfgManager::inst().Initialize(), MissingObject);
+  EXPECT_THAT(engine->AbortReason(), testing::Optional(testing::HasSubstr("cfg/gameDefine")));
 }
 
 TEST(MapTemplates, ReadNumbersThroughTheirTextAndKeepTheRowsBeforeAnError) {

@@ -7,6 +7,7 @@
 #include "data/running/game_model.h"
 #include "data/running/level_window_models.h"
 #include "framework/messages/message.h"
+#include "framework/nrbf/graph.h"
 #include "framework/save/file_utils.h"
 #include "tests/support/test_data.h"
 
@@ -98,6 +99,25 @@ TEST(LevelProgress, CountsEachStarOnceAndSurvivesARestartInBothFiles) {
   EXPECT_EQ(Levels().GetSelectLevelId(0), 3);
   EXPECT_EQ(Levels().m_lastSelectWorld, 1);
   EXPECT_EQ(GameModel::inst().CurNormalLevel(), 101);
+}
+
+TEST(LevelProgress, WritesEveryValueOfAFreshInstall) {
+  const TestData game(kTables);
+  const nrbf::Graph graph = nrbf::Read(game.ReadPlayerFile("LevelManager"));
+  const nrbf::ObjectView player = graph.Root("varnok.UserPlayerInfo");
+  EXPECT_EQ(player.Int("_lastSelectWorld"), 0);
+  EXPECT_FALSE(player.Int("_lastSelectLevel"));
+  std::vector<int> ids;
+  for (const nrbf::ObjectView& level : player.List("_levelInfos", "varnok.UserLevelInfo")) {
+    ids.push_back(level.Int("_typeId").value_or(-1));
+    EXPECT_TRUE(level.Int("_StarsCnt"));
+    for (const char* flag : {"_IsUnlock", "_IsCompleted", "_IsGotFirstRw", "_IsRewardsBox",
+                             "_IsSelectLevel", "_IsAdUnload", "_IsBossEffectShown"}) {
+      EXPECT_TRUE(level.Bool(flag)) << flag;
+    }
+    EXPECT_TRUE(level.List("_levelItems", "varnok.UserLevelItem").empty());
+  }
+  EXPECT_THAT(ids, ElementsAre(1, 2, 3, 101, 102));
 }
 
 TEST(LevelProgress, LoadsAnotherWritersFile) {

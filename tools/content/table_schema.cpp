@@ -22,7 +22,7 @@ using Locations = pb::TextFormat::ParseInfoTree;
 
 // The build leaves it beside the programs.
 constexpr char kDescriptors[] = "/generated/tables/game_config.descriptors";
-constexpr char kRootMessage[] = "quib.wire.GameConfigAll";
+constexpr char kRootMessage[] = "GameConfigAll";
 constexpr int kNotRepeated = -1;
 
 // Keeps the first complaint about a file. The library counts lines from 0.

@@ -11,7 +11,7 @@ class LocalCfgManager {
  public:
   static LocalCfgManager& inst() { return engine::Singleton<LocalCfgManager>(); }
 
-  // Throws MissingObject when one of them is missing.
+  // Ends the run, and throws MissingObject, when one of them is missing.
   void Initialize();
 
   const std::string& GetAdCfg() const { return adCfg_; }

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "game_config.pb.h"
+#include "data/config/table_messages.h"
 
 namespace quib {
 namespace {
@@ -17,14 +17,14 @@ std::optional<T> IfPresent(bool isPresent, T value) {
 template <typename Record, typename Message>
 std::vector<Record> ReadAll(const google::protobuf::RepeatedPtrField<Message>& messages);
 
-GameConfigBossText Read(const wire::GameConfigBossText& in) {
+GameConfigBossText Read(const ::GameConfigBossText& in) {
   return {
       .bossColor = in.bosscolor(),
       .bossOutlineColor = in.bossoutlinecolor(),
   };
 }
 
-GameConfigWorld Read(const wire::GameConfigWorld& in) {
+GameConfigWorld Read(const ::GameConfigWorld& in) {
   return {
       .nId = in.nid(),
       .World = static_cast<GameConfigWorld::WORLD>(in.world()),
@@ -38,21 +38,21 @@ GameConfigWorld Read(const wire::GameConfigWorld& in) {
   };
 }
 
-GameConfigReward Read(const wire::GameConfigReward& in) {
+GameConfigReward Read(const ::GameConfigReward& in) {
   return {
       .typeId = in.typeid_(),
       .value = in.value(),
   };
 }
 
-GameConfigRewardsBox Read(const wire::GameConfigRewardsBox& in) {
+GameConfigRewardsBox Read(const ::GameConfigRewardsBox& in) {
   return {
       .typeId = in.typeid_(),
       .value = in.value(),
   };
 }
 
-GameConfigLevel Read(const wire::GameConfigLevel& in) {
+GameConfigLevel Read(const ::GameConfigLevel& in) {
   return {
       .nId = in.nid(),
       .nWorldId = in.nworldid(),
@@ -95,7 +95,7 @@ GameConfigLevel Read(const wire::GameConfigLevel& in) {
   };
 }
 
-GameConfigConstant Read(const wire::GameConfigConstant& in) {
+GameConfigConstant Read(const ::GameConfigConstant& in) {
   return {
       .TYPE_COIN = in.type_coin(),
       .TYPE_RATTAN = in.type_rattan(),
@@ -145,7 +145,7 @@ GameConfigConstant Read(const wire::GameConfigConstant& in) {
   };
 }
 
-GameConfigInit Read(const wire::GameConfigInit& in) {
+GameConfigInit Read(const ::GameConfigInit& in) {
   return {
       .uId = in.uid(),
       .itemId = in.itemid(),
@@ -153,7 +153,7 @@ GameConfigInit Read(const wire::GameConfigInit& in) {
   };
 }
 
-GameConfigUserItem Read(const wire::GameConfigUserItem& in) {
+GameConfigUserItem Read(const ::GameConfigUserItem& in) {
   return {
       .uId = in.uid(),
       .name = in.name(),
@@ -166,14 +166,14 @@ GameConfigUserItem Read(const wire::GameConfigUserItem& in) {
   };
 }
 
-GameConfigInnerItem Read(const wire::GameConfigInnerItem& in) {
+GameConfigInnerItem Read(const ::GameConfigInnerItem& in) {
   return {
       .uId = in.uid(),
       .prefab = in.prefab(),
   };
 }
 
-GameConfigBullet Read(const wire::GameConfigBullet& in) {
+GameConfigBullet Read(const ::GameConfigBullet& in) {
   return {
       .uId = in.uid(),
       .itemId = in.itemid(),
@@ -181,7 +181,7 @@ GameConfigBullet Read(const wire::GameConfigBullet& in) {
   };
 }
 
-GameConfigActor Read(const wire::GameConfigActor& in) {
+GameConfigActor Read(const ::GameConfigActor& in) {
   return {
       .uId = in.uid(),
       .name = static_cast<GameConfigActor::NAME>(in.name()),
@@ -190,7 +190,7 @@ GameConfigActor Read(const wire::GameConfigActor& in) {
   };
 }
 
-GameConfigShop Read(const wire::GameConfigShop& in) {
+GameConfigShop Read(const ::GameConfigShop& in) {
   return {
       .nId = in.nid(),
       .shopType = static_cast<GameConfigShop::SHOPTYPE>(in.shoptype()),
@@ -200,7 +200,7 @@ GameConfigShop Read(const wire::GameConfigShop& in) {
   };
 }
 
-GameConfigMerchandise Read(const wire::GameConfigMerchandise& in) {
+GameConfigMerchandise Read(const ::GameConfigMerchandise& in) {
   return {
       .typeId = in.typeid_(),
       .shopType = in.shoptype(),
@@ -213,7 +213,7 @@ GameConfigMerchandise Read(const wire::GameConfigMerchandise& in) {
   };
 }
 
-GameConfigSound Read(const wire::GameConfigSound& in) {
+GameConfigSound Read(const ::GameConfigSound& in) {
   return {
       .SoundID = static_cast<GameConfigSound::SOUNDID>(in.has_soundid() ? in.soundid() : 0),
       .resPath = in.respath(),
@@ -223,7 +223,7 @@ GameConfigSound Read(const wire::GameConfigSound& in) {
   };
 }
 
-GameConfigPoolItem Read(const wire::GameConfigPoolItem& in) {
+GameConfigPoolItem Read(const ::GameConfigPoolItem& in) {
   return {
       .type = IfPresent(in.has_type(), in.type()),
       .cnt = IfPresent(in.has_cnt(), in.cnt()),
@@ -232,21 +232,21 @@ GameConfigPoolItem Read(const wire::GameConfigPoolItem& in) {
   };
 }
 
-GameConfigRewardPool Read(const wire::GameConfigRewardPool& in) {
+GameConfigRewardPool Read(const ::GameConfigRewardPool& in) {
   return {
       .id = in.id(),
       .poolItems = ReadAll<GameConfigPoolItem>(in.poolitems()),
   };
 }
 
-GameConfigReviveCost Read(const wire::GameConfigReviveCost& in) {
+GameConfigReviveCost Read(const ::GameConfigReviveCost& in) {
   return {
       .nId = in.nid(),
       .nValue = in.nvalue(),
   };
 }
 
-GameConfigHeroSelect Read(const wire::GameConfigHeroSelect& in) {
+GameConfigHeroSelect Read(const ::GameConfigHeroSelect& in) {
   return {
       .nId = in.nid(),
       .maxPiecesCount = in.maxpiecescount(),
@@ -256,7 +256,7 @@ GameConfigHeroSelect Read(const wire::GameConfigHeroSelect& in) {
   };
 }
 
-GameConfigBet Read(const wire::GameConfigBet& in) {
+GameConfigBet Read(const ::GameConfigBet& in) {
   return {
       .nId = in.nid(),
       .itemType = in.itemtype(),
@@ -266,7 +266,7 @@ GameConfigBet Read(const wire::GameConfigBet& in) {
   };
 }
 
-GameConfigDailyReward Read(const wire::GameConfigDailyReward& in) {
+GameConfigDailyReward Read(const ::GameConfigDailyReward& in) {
   return {
       .nId = in.nid(),
       .itemType = in.itemtype(),
@@ -276,7 +276,7 @@ GameConfigDailyReward Read(const wire::GameConfigDailyReward& in) {
   };
 }
 
-GameConfigPushReward Read(const wire::GameConfigPushReward& in) {
+GameConfigPushReward Read(const ::GameConfigPushReward& in) {
   return {
       .nId = in.nid(),
       .itemType = in.itemtype(),
@@ -287,7 +287,7 @@ GameConfigPushReward Read(const wire::GameConfigPushReward& in) {
   };
 }
 
-GameConfigAchievement Read(const wire::GameConfigAchievement& in) {
+GameConfigAchievement Read(const ::GameConfigAchievement& in) {
   return {
       .nId = in.nid(),
       .title = in.title(),
@@ -301,7 +301,7 @@ GameConfigAchievement Read(const wire::GameConfigAchievement& in) {
   };
 }
 
-GameConfigStep Read(const wire::GameConfigStep& in) {
+GameConfigStep Read(const ::GameConfigStep& in) {
   return {
       .typeid_ = in.typeid_(),
       .trigger = in.trigger(),
@@ -309,7 +309,7 @@ GameConfigStep Read(const wire::GameConfigStep& in) {
   };
 }
 
-GameConfigTutorial Read(const wire::GameConfigTutorial& in) {
+GameConfigTutorial Read(const ::GameConfigTutorial& in) {
   return {
       .nId = in.nid(),
       .nPreId = in.npreid(),
@@ -317,7 +317,7 @@ GameConfigTutorial Read(const wire::GameConfigTutorial& in) {
   };
 }
 
-GameConfigAll Read(const wire::GameConfigAll& in) {
+GameConfigAll Read(const ::GameConfigAll& in) {
   return {
       .rewardPools = ReadAll<GameConfigRewardPool>(in.rewardpools()),
       .inits = ReadAll<GameConfigInit>(in.inits()),
@@ -352,7 +352,7 @@ std::vector<Record> ReadAll(const google::protobuf::RepeatedPtrField<Message>& m
 }  // namespace
 
 std::optional<GameConfigAll> DecodeTables(std::string_view message) {
-  wire::GameConfigAll all;
+  ::GameConfigAll all;
   if (!std::in_range<int>(message.size()) ||
       !all.ParseFromArray(message.data(), static_cast<int>(message.size()))) {
     return std::nullopt;

@@ -169,10 +169,20 @@ void SetAchievementInfoToDic(int key, int progressDelt) {
 }
 
 int getFinishedOrCollectedAchievementCount() {
-  return static_cast<int>(achievementDic().size() - KeysIn(AchievementState::none).size());
+  const int rows = AchievementCfgManager::inst().GetCount();
+  return static_cast<int>(std::ranges::count_if(achievementDic(), [&](const auto& entry) {
+    return entry.first >= 0 && entry.first < rows &&
+           entry.second.achievementState != AchievementState::none;
+  }));
 }
 
-bool hasAchievementFinished() { return !KeysIn(AchievementState::finished).empty(); }
+bool hasAchievementFinished() {
+  const int rows = AchievementCfgManager::inst().GetCount();
+  return std::ranges::any_of(KeysIn(AchievementState::finished),
+                             [&](int key) { return key >= 0 && key < rows; });
+}
+
+bool isAchievementCanBeCollected() { return !KeysIn(AchievementState::finished).empty(); }
 
 std::vector<int> GetAchievementDicSortOrder() {
   using enum AchievementState;

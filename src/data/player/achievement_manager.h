@@ -46,10 +46,12 @@ void WriteAchievementJson();
 void CheckAchievement(AchievementType type, int progressDelt = -1, int pram0 = -1);
 void SetAchievementInfoToDic(int key, int progressDelt);
 
+// These two see only the keys that the achievement rows still have.
 int getFinishedOrCollectedAchievementCount();
 // Whether a reward is waiting.
 bool hasAchievementFinished();
-inline bool isAchievementCanBeCollected() { return hasAchievementFinished(); }
+// The same over every entry.
+bool isAchievementCanBeCollected();
 // The keys: finished, then under way, then collected.
 std::vector<int> GetAchievementDicSortOrder();
 
