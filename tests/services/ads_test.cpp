@@ -166,6 +166,8 @@ TEST_F(Ads, FailedLoadsBackOffUpToAMinuteAndASuccessStartsOver) {
     EXPECT_EQ(SecondsUntilRetry(manager.InterLoadStatus), seconds);
   }
   EXPECT_THAT(manager.InterLoadErrorInfo, testing::StartsWith("NoAdAvailable#"));
+  Tool().ShowIntAd("Home", Note("go on"));
+  EXPECT_THAT(calls, ElementsAre("go on")) << "with none loaded, the flow goes on at once";
 
   Network().SetOutage(AdFormat::Interstitial, Outage::None);
   Network().SetOutage(AdFormat::Banner, Outage::None);
