@@ -3,6 +3,7 @@
 #include "engine/widgets/widget.h"
 #include "framework/window/win_tool.h"
 #include "level/controller/game_controller.h"
+#include "services/ads/ad_tool.h"
 #include "tests/flows/level_flow.h"
 
 namespace quib {
@@ -35,6 +36,20 @@ TEST(LevelWon, AVideoMultipliesTheRewardAndSparesTheInterstitial) {
     EXPECT_EQ(Gems(), gems + (video ? 6 : 3));
     EXPECT_EQ(TestGame::ShowsAd(), !video);
   }
+}
+
+TEST(LevelWon, TheFirstLevelUnlocksInterstitialsAndTheSecondVideos) {
+  TestGame game;
+  const AdTool& ads = AdTool::inst();
+  game.Run("level 1");
+  game.WinLevel();
+  EXPECT_TRUE(ads.IsAdUnlock());
+  EXPECT_FALSE(ads.IsRewardUnlock());
+
+  game.Run("level 2 \n wait 1");
+  EXPECT_FALSE(ads.IsRewardUnlock()) << "playing it is not enough";
+  game.WinLevel();
+  EXPECT_TRUE(ads.IsRewardUnlock());
 }
 
 TEST(LevelLost, TheFirstReviveIsFreeAndTheNextCostsGemsOrAVideo) {

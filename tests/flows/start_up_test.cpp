@@ -52,13 +52,18 @@ TEST(StartUp, KeepsAPlayersLastException) {
   EXPECT_FALSE(TestGame::Shows(WindowId::DIALOG));
 }
 
-TEST(StartUp, AnnouncesAReturnOnlyAfterFiveSecondsAway) {
+TEST(StartUp, ShowsTheResumeAdOnReturningButAnnouncesOnlyAfterFiveSecondsAway) {
   TestGame game;
+  game.UnlockAds();
   int resumes = 0;
   Message::AddListener(MsgType::APP_RESUME, {&game, [&] { ++resumes; }});
   for (const auto& [away, expected] : {std::pair{4.9, 0}, {5.1, 1}, {-60.0, 0}}) {
     game.Driver().Suspend(away);
+    game.Wait(0.1);
+    EXPECT_EQ(TestGame::ShowsAd(), away >= 0) << away;
     EXPECT_EQ(std::exchange(resumes, 0), expected) << away;
+    if (TestGame::ShowsAd()) game.Run("down back \n up back");
+    game.Wait(1);
   }
 }
 
@@ -72,6 +77,8 @@ TEST(StartUp, SavesAtAPauseAndIgnoresOneThatAnAdCaused) {
   ASSERT_TRUE(TestGame::ShowsAd());
   game.Run("suspend 60");
   EXPECT_EQ(resumes, 0);
+  game.Run("down back \n up back \n wait 1 \n suspend 6");
+  EXPECT_EQ(resumes, 1) << "the next pause is the player's again";
   EXPECT_THAT(ReadFile(DataPath("prefsData.txt")).value_or(""), HasSubstr("is_showed_story"));
 }
 

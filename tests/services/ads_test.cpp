@@ -12,9 +12,11 @@ namespace {
 
 using outside::AdFormat;
 using outside::PlaceholderAds;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Outage = PlaceholderAds::Outage;
 
 class Ads : public ServicesTest {
@@ -67,6 +69,7 @@ TEST_F(Ads, ANewPlayerSeesNoneButEveryFlowGoesOn) {
   Tool().ShowAppresume();
   Tool().ShowBannerDefault("Pause");
   EXPECT_FALSE(ShowVideo());
+  EXPECT_FALSE(game.Logged("tip ")) << "a locked video says nothing";
   EXPECT_THAT(calls, ElementsAre("go on"));
   game.Run(1);
   EXPECT_FALSE(Tool().IsShowing() || Network().Card() || Network().IsOnScreen(AdFormat::Banner));
@@ -127,6 +130,7 @@ TEST_F(Ads, AVideoMustBeWatchedThenRewardsBeforeItCloses) {
   EXPECT_THAT(calls, ElementsAre("reward", "close"));
   EXPECT_FALSE(Tool().IsShowing());
   EXPECT_FALSE(ShowVideo()) << "the next one is still loading";
+  EXPECT_TRUE(game.Logged("tip No video is ready."));
   game.Run(2);
   EXPECT_TRUE(Tool().IsRewardAvaiable());
   EXPECT_THAT(calls, ElementsAre("reward", "close"));
@@ -162,6 +166,8 @@ TEST_F(Ads, FailedLoadsBackOffUpToAMinuteAndASuccessStartsOver) {
     EXPECT_EQ(SecondsUntilRetry(manager.InterLoadStatus), seconds);
   }
   EXPECT_THAT(manager.InterLoadErrorInfo, testing::StartsWith("NoAdAvailable#"));
+  Tool().ShowIntAd("Home", Note("go on"));
+  EXPECT_THAT(calls, ElementsAre("go on")) << "with none loaded, the flow goes on at once";
 
   Network().SetOutage(AdFormat::Interstitial, Outage::None);
   Network().SetOutage(AdFormat::Banner, Outage::None);
@@ -170,9 +176,15 @@ TEST_F(Ads, FailedLoadsBackOffUpToAMinuteAndASuccessStartsOver) {
   Network().SetOutage(AdFormat::Interstitial, Outage::Loading);
   manager.LoadInterstitial();
   EXPECT_EQ(SecondsUntilRetry(manager.InterLoadStatus), 2);
+
+  // Each format counts its own failures.
+  Network().SetOutage(AdFormat::Rewarded, Outage::Loading);
+  manager.LoadRewardedAd();
+  for (const int seconds : {2, 4}) EXPECT_EQ(SecondsUntilRetry(manager.VideoLoadStatus), seconds);
 }
 
 TEST_F(Ads, TheBannerComesAndGoesWithoutTakingInput) {
+  Tool().HideBannerDefault("Lobby");  // With none loaded, this asks for one.
   StartUnlocked();
   Tool().ShowBannerDefault("Pause");
   game.RunFrames(1);
@@ -180,6 +192,9 @@ TEST_F(Ads, TheBannerComesAndGoesWithoutTakingInput) {
   EXPECT_FALSE(Singleton<Input>().IsCapturedAt({640, 715}));
   Tool().HideBannerDefault("Pause");
   EXPECT_FALSE(Network().IsOnScreen(AdFormat::Banner));
+  const auto requests = Recorded("AD_Request");
+  EXPECT_THAT(requests, Contains(HasSubstr(R"("adunit":"AD_UNIT_BANNER","source":"Lobby")")));
+  EXPECT_THAT(requests, Not(Contains(HasSubstr(R"("source":"Pause")"))));
 }
 
 TEST_F(Ads, KeysWithoutAnInterstitialLeaveTheOtherFormatsWorking) {

@@ -82,7 +82,9 @@ void AdCard::OnTouch(const engine::Touch& touch) {
 }
 
 void AdCard::Draw(Canvas& canvas) const {
-  const Vec2 centre = Card().Centre();
+  // Without the video's bar the rest moves down, to stay in the middle of the card.
+  constexpr float kBarlessDrop = 36;
+  const Vec2 centre = Card().Centre() + Vec2{0, watchSeconds_ > 0 ? 0 : kBarlessDrop};
   canvas.FillRect(Rect::Between({}, ScreenSize()), {}, {Color::FromRgb(0x4a3b69, 0.92f)});
   DrawPlate(canvas, Card(), 32, kCream);
 
@@ -125,7 +127,7 @@ void DrawAdStrip(Canvas& canvas, Vec2 size) {
   // Its lower corners lie below the screen's edge.
   canvas.FillRoundedRect({strip.x, strip.y, strip.width, strip.height + kRadius}, kRadius, {},
                          {kPlum.WithAlpha(0.8f)});
-  DrawCentred(canvas, "Ad placeholder", strip.Centre(), 16, kCream);
+  DrawCentred(canvas, "Ad placeholder", strip.Centre(), 20, kCream);
 }
 
 }  // namespace outside

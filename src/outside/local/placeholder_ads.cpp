@@ -12,7 +12,7 @@ namespace {
 using Type = AdEvent::Type;
 
 // In design pixels. The banner stays below every button.
-constexpr engine::Vec2 kBannerSize{220, 24};
+constexpr engine::Vec2 kBannerSize{240, 30};
 constexpr engine::Vec2 kRectangleSize{300, 250};
 
 bool IsFullScreen(AdFormat format) {
