@@ -107,14 +107,15 @@ TEST_F(DebugConsole, QualityStepsThroughTheFrameRates) {
   EXPECT_EQ(engine->targetFrameRate, 25);
 }
 
-// Shows the facts of this machine, and leaves console-<page>.png in the build folder, to be
-// looked at.
+// Shows the facts of this machine, and leaves console-closed.png and console-<page>.png in the
+// build folder, to be looked at.
 TEST_F(DebugConsole, EveryPageFitsItsTextsInTheirControls) {
   Display display(DisplayKind::Offscreen);
   ProbeDevice(Singleton<Device>());
   display.ProbeGraphics(Singleton<Device>());
   LogWarning("careful");
   LogError("broken\nin detail");
+  display.TakeSnapshot().SavePng(ProgramFolder() + "/console-closed.png");
   Touch("FPS:");
   Touch("[Error]");
   for (const Enumerator& page : Enumerators<Debugger::DebugType>()) {
