@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include "engine/host/device.h"
+#include "engine/host/display.h"
 #include "engine/host/input.h"
+#include "engine/render/canvas.h"
+#include "engine/render/fonts.h"
 #include "engine/scene/object.h"
 #include "framework/debug/debugger.h"
 #include "framework/debug/hud_fps.h"
@@ -99,6 +105,29 @@ TEST_F(DebugConsole, QualityStepsThroughTheFrameRates) {
   for (int press = 0; press < 3; ++press) Touch("降低");
   EXPECT_TRUE(Showing("Low [最低]"));
   EXPECT_EQ(engine->targetFrameRate, 25);
+}
+
+// Shows the facts of this machine, and leaves console-closed.png and console-<page>.png in the
+// build folder, to be looked at.
+TEST_F(DebugConsole, EveryPageFitsItsTextsInTheirControls) {
+  Display display(DisplayKind::Offscreen);
+  ProbeDevice(Singleton<Device>());
+  display.ProbeGraphics(Singleton<Device>());
+  LogWarning("careful");
+  LogError("broken\nin detail");
+  display.TakeSnapshot().SavePng(ProgramFolder() + "/console-closed.png");
+  Touch("FPS:");
+  Touch("[Error]");
+  for (const Enumerator& page : Enumerators<Debugger::DebugType>()) {
+    SCOPED_TRACE(page.name);
+    Touch(page.name);
+    for (const DebugControl& control : console.Controls()) {
+      const TextStyle style{.size = control.fontSize, .color = {}};
+      EXPECT_LE(Singleton<Fonts>().Width(control.text, style), control.area.width - 32)
+          << control.text;
+    }
+    display.TakeSnapshot().SavePng(fmt::format("{}/console-{}.png", ProgramFolder(), page.name));
+  }
 }
 
 TEST(FrameRateDisplay, MeasuresOnlyInADebugBuild) {

@@ -57,6 +57,19 @@ TEST(Playtest, PrintsTheStateAsOneLineOfJson) {
                                              R"("items":\{.*"12":30.*\},.*"hero":null\})"));
 }
 
+TEST(Playtest, TheSameSeedAndInputGiveTheSameGameTwice) {
+  const auto play = [] {
+    std::string printed;
+    Playtest game({.seed = 7, .print = [&](const std::string& line) { printed += line + "\n"; }});
+    game.Run("level 1 \n down right \n wait 1.5 \n down jump \n wait 0.4 \n up jump \n state");
+    game.Run("monkey 15 \n state");
+    return printed;
+  };
+  const std::string first = play();
+  EXPECT_THAT(first, HasSubstr(R"("hero":{"x":)"));
+  EXPECT_EQ(play(), first);
+}
+
 TEST(Playtest, FailsWithTheLineAndTheReason) {
   for (const auto& [script, reason] : {
            std::pair{"\n\ndance", "line 3: dance: no such command"},

@@ -46,6 +46,12 @@ class WebRequests : public testing::Test {
     return Await<MaybeText, const MaybeText&>(
         [&](auto done) { WebRequestUtil::RequestImage(server.Url(), done, forceNet); });
   }
+  MaybeText Audio(bool isCreate) {
+    return Await<MaybeText, const MaybeText&>([&](auto done) {
+      WebRequestUtil::RequestAudio(server.Url(), done, false, isCreate,
+                                   WebRequestUtil::AudioType::OGGVORBIS);
+    });
+  }
   PostResult Post(const std::string& token = "", bool aes = false) {
     return Await<PostResult, bool, const MaybeText&>(
         [&](auto done) { WebRequestUtil::PostJson(server.Url(), "{}", aes, done, token, aes); });
@@ -86,6 +92,13 @@ TEST_F(WebRequests, ImagesAreCachedUnlessTheyFailed) {
   server.Stop();
   EXPECT_EQ(Image(true), std::nullopt);
   EXPECT_EQ(Image(), "new");
+}
+
+TEST_F(WebRequests, AudioThatIsNotToBeMadeOnlyFillsTheCache) {
+  server.Answer(200, "sound");
+  EXPECT_EQ(Audio(false), std::nullopt);
+  EXPECT_EQ(Audio(true), "sound");
+  EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(WebRequests, PostSendsItsHeadersAndCanEncryptBothWays) {

@@ -53,8 +53,15 @@ void DrawControl(Canvas& canvas, const DebugControl& control) {
       DrawScrollBar(canvas, control);
       break;
     case Kind::Button:
-      // A dimmed title dims its button too.
-      Fill(canvas, area, (kButtonColor * control.color.r).WithAlpha(1));
+      if (control.color.r == control.color.g && control.color.g == control.color.b) {
+        // A dimmed title dims its button too.
+        Fill(canvas, area, (kButtonColor * control.color.r).WithAlpha(1));
+      } else {
+        // A coloured title, a warning, reads best on the dark of a well, inside a rim of its
+        // colour.
+        Fill(canvas, area, control.color);
+        Fill(canvas, area.Grown(-kFrameWidth), kWellColor);
+      }
       [[fallthrough]];
     case Kind::CentredLabel: textX = centred; break;
     case Kind::Toggle:

@@ -70,6 +70,10 @@ TEST_F(Bodies, CrossTheSeamsOfARowOfBricksWithoutSnagOrHop) {
       box.SetCornerCut(0.1f);
     }
     engine_.Run(1);
+    // Probes go by the bounds, which a cut leaves as they were.
+    if (run % 2 == 1) {
+      EXPECT_THAT(body.GetObject().Require<Collider>().Bounds().Size(), IsNear(Vec2{1, 1}, 1e-5));
+    }
     for (int step = 0; step < 200; ++step) {
       body.velocity.x = 4.6f;
       engine_.RunFrames(1);

@@ -14,6 +14,7 @@ TEST_F(Rays, MeetEachShapeFromOutsideAndFromInside) {
   for (const auto& [collider, top, normal] : {
            Case{R"("BoxCollider": {"size": [2, 2]})", 1, kUp},
            Case{R"("BoxCollider": {"size": [2, 2], "trigger": true})", 1, kUp},
+           Case{R"("BoxCollider": {"size": [2, 2], "cornerCut": 0.5})", 0.9f, {0.7071f, 0.7071f}},
            Case{R"("CircleCollider": {"radius": 1})", 0.8f, {0.6f, 0.8f}},
            Case{R"("CapsuleCollider": {"size": [2, 4]})", 1.8f, {0.6f, 0.8f}},
            Case{R"("CapsuleCollider": {"size": [4, 2]})", 1, kUp},

@@ -217,6 +217,30 @@ TEST(Visibility, FollowsTheCameraItsZoomAndTheRendererWithNothingDrawn) {
   EXPECT_EQ(seen(), "+-+-");
 }
 
+// Coming into view, it destroys another object that comes into view with it, and then its own.
+struct Vanisher : Component {
+  void OnBecameVisible() override {
+    if (also) also->DestroyNow();
+    GetObject().DestroyNow();
+  }
+  Ref<Object> also;
+};
+
+TEST(Visibility, AnObjectMayDestroyItselfAndOthersAsItComesIntoView) {
+  Picture picture;
+  std::vector<Ref<Vanisher>> vanishers;
+  for (const float x : {7.0f, 7.5f}) {
+    Object& object = Show("white").GetObject();
+    object.SetPosition({x, 0});
+    vanishers.emplace_back(object.Add<Vanisher>());
+  }
+  // The first to hear of it takes the second, which has yet to.
+  vanishers[0]->also = vanishers[1]->GetObject();
+  picture.camera.GetObject().Move({2, 0});
+  picture.RunFrames(2);
+  EXPECT_FALSE(vanishers[0] || vanishers[1]);
+}
+
 TEST(Utf8, RoundTripsAndSurvivesMalformedText) {
   const std::string text = "aé日\U0001F98A";
   EXPECT_TRUE(DecodeUtf8(text) == U"aé日\U0001F98A");
