@@ -22,6 +22,7 @@
 #include "ui/common/shell/feedback_windows.h"
 #include "ui/common/shell/select_language_window.h"
 #include "ui/common/shell/setting_window.h"
+#include "ui/common/store/claim_links.h"
 #include "ui/common/store/claim_reward_window.h"
 #include "ui/common/store/exchange_store_window.h"
 #include "ui/common/store/reward_ad_dialog_window.h"
@@ -37,6 +38,7 @@
 #include "ui/level/result/game_reward_window.h"
 #include "ui/level/result/revive_window.h"
 #include "ui/level/story_window.h"
+#include "ui/lobby/hero_select_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/select_world_window.h"
@@ -74,6 +76,7 @@ std::vector<WindowInfo> LobbyWindows() {
   return {
       Row<LobbyWindow>(WindowId::LOBBY, WindowKind::Screen),
       Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
+      Row<HeroSelectWindow>(WindowId::HERO_SELECT, WindowKind::Popup),
   };
 }
 
@@ -108,6 +111,10 @@ void RegisterWindows() {
                     {Row<StoryWindow>(WindowId::STORY, WindowKind::Screen)});
   InitWindowPackage(&UI::Game::GameBinder::BindAll, "Game", GameWindows());
   InitWindowPackage(&UI::TransSrc::TransSrcBinder::BindAll, "TransSrc", {});
+
+  Singleton<ClaimLinks>().checkUnlockHero = [](int hero) {
+    HeroSelectWindow::CheckUnlockHero(hero);
+  };
 }
 
 }  // namespace quib::WinTool
