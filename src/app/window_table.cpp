@@ -11,6 +11,7 @@
 #include "skins/Story/StoryBinder.h"
 #include "skins/TransSrc/TransSrcBinder.h"
 #include "ui/common/ads/native_ad_windows.h"
+#include "ui/common/dialogs/achievement_tips_window.h"
 #include "ui/common/dialogs/cloud_effect_window.h"
 #include "ui/common/dialogs/dialog_window.h"
 #include "ui/common/dialogs/hint_guide_window.h"
@@ -38,6 +39,7 @@
 #include "ui/level/result/game_reward_window.h"
 #include "ui/level/result/revive_window.h"
 #include "ui/level/story_window.h"
+#include "ui/lobby/achievement_window.h"
 #include "ui/lobby/hero_select_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/lobby_window.h"
@@ -69,6 +71,7 @@ std::vector<WindowInfo> CommonWindows() {
       Row<ExitWindow>(WindowId::EXIT, WindowKind::Popup),
       Row<NativeBannerAdWindow>(WindowId::NATIVE_BANNER, WindowKind::Popup),
       Row<TempNativeFullWindow>(WindowId::FAKE_FULL, WindowKind::Popup),
+      Row<AchievementTipsWindow>(WindowId::ACHIEVEMENT_TIPS, WindowKind::Popup),
   };
 }
 
@@ -77,6 +80,7 @@ std::vector<WindowInfo> LobbyWindows() {
       Row<LobbyWindow>(WindowId::LOBBY, WindowKind::Screen),
       Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
       Row<HeroSelectWindow>(WindowId::HERO_SELECT, WindowKind::Popup),
+      Row<AchievementWindow>(WindowId::ACHIEVEMENT, WindowKind::Popup),
   };
 }
 
