@@ -8,6 +8,7 @@
 #include "data/player/achievement_manager.h"
 #include "data/player/char_model.h"
 #include "data/player/login_reward_model.h"
+#include "engine/core/log.h"
 #include "framework/analytics/analytics_tool.h"
 #include "framework/messages/message.h"
 #include "framework/window/win_tool.h"
@@ -29,10 +30,11 @@ SavedValue<bool>& UnlockFlag(int hero) {
   return *flags.at(static_cast<std::size_t>(hero));
 }
 
-const GameConfigHeroSelect& HeroConfig(int hero) {
+// Null, and logged, for a hero that the tables lack: its card shows what it can without.
+const GameConfigHeroSelect* HeroConfig(int hero) {
   const GameConfigHeroSelect* config = HeroCfgManager::inst().GetHeroConfig(hero);
-  if (!config) throw MissingObject("GameConfigHeroSelect " + std::to_string(hero));
-  return *config;
+  if (!config) LogError(fmt::format("The tables have no hero {}", hero));
+  return config;
 }
 
 // Hero 3 counts whole heroes of its kind, the others their pieces.
@@ -41,14 +43,13 @@ ItemId PiecesOf(int hero) {
   return static_cast<ItemType>(static_cast<int>(ItemType::HERO_PIECE_0) + hero);
 }
 
-void PaintBar(UI::Lobby::UIactorBar& bar, int hero, bool isUnlocked) {
+void PaintBar(UI::Lobby::UIactorBar& bar, int hero, int needed, bool isUnlocked) {
   if (hero == 0) {
     bar.SetValue(kFullBar);
     bar.txt->SetText(kFullText);
     return;
   }
   const int held = CharModel::inst().GetItemCnt(PiecesOf(hero));
-  const int needed = HeroConfig(hero).maxPiecesCount;
   bar.SetValue(needed > 0 ? static_cast<float>(held) * kFullBar / static_cast<float>(needed)
                           : kFullBar);
   bar.txt->SetText(isUnlocked ? std::string(kFullText) : fmt::format("{}/{}", held, needed));
@@ -88,16 +89,16 @@ void HeroSelectWindow::InitView() const {
     const bool isUnlocked = UnlockFlag(hero).Get();
     card.index->Select(hero);
     card.isSelected->Select(selected == hero ? 1 : 0);
-    const bool isKnown = hero != kMysteryHero;
-    const GameConfigHeroSelect& config = HeroConfig(hero);
-    const std::string hp = isKnown ? fmt::format("x{}", config.hp) : kUnknown;
-    const std::string bullets = isKnown ? fmt::format("x{}", config.bulletCount) : kUnknown;
+    card.btnState->Select(LookOf(hero, isUnlocked));
+    const GameConfigHeroSelect* config = HeroConfig(hero);
+    const bool isKnown = config && hero != kMysteryHero;
+    const std::string hp = isKnown ? fmt::format("x{}", config->hp) : kUnknown;
+    const std::string bullets = isKnown ? fmt::format("x{}", config->bulletCount) : kUnknown;
     card.text_hp->SetText(hp);
     card.text_hp_bg->SetText(hp);
     card.text_bullet->SetText(bullets);
     card.text_bullet_bg->SetText(bullets);
-    PaintBar(*card.actorBar, hero, isUnlocked);
-    card.btnState->Select(LookOf(hero, isUnlocked));
+    PaintBar(*card.actorBar, hero, config ? config->maxPiecesCount : 0, isUnlocked);
   }
 }
 
@@ -133,7 +134,8 @@ void HeroSelectWindow::Select(int hero) const {
 
 bool HeroSelectWindow::CheckUnlockHero(int index) {
   if ((index != 1 && index != 2) || UnlockFlag(index).Get()) return false;
-  if (CharModel::inst().GetItemCnt(PiecesOf(index)) < HeroConfig(index).maxPiecesCount) {
+  const GameConfigHeroSelect* config = HeroConfig(index);
+  if (!config || CharModel::inst().GetItemCnt(PiecesOf(index)) < config->maxPiecesCount) {
     return false;
   }
   UnlockHero(index);

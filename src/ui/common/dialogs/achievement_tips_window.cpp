@@ -1,7 +1,10 @@
 #include "ui/common/dialogs/achievement_tips_window.h"
 
+#include <fmt/format.h>
+
 #include "data/lang/lang_proxy.h"
 #include "data/player/achievement_manager.h"
+#include "engine/core/log.h"
 #include "framework/messages/message.h"
 
 namespace quib {
@@ -36,6 +39,7 @@ void AchievementTipsWindow::ShowTips() {
 void AchievementTipsWindow::RepaintUI() {
   const auto& table = AchievementManager::achievementDic();
   const auto entry = table.find(idQueue_.front());
+  if (entry == table.end()) LogError(fmt::format("No achievement {}", idQueue_.front()));
   ui_->text->SetText(entry == table.end() ? "" : LangProxy::inst().getText(entry->second.title));
 }
 
