@@ -11,6 +11,7 @@
 #include "skins/Story/StoryBinder.h"
 #include "skins/TransSrc/TransSrcBinder.h"
 #include "ui/common/ads/native_ad_windows.h"
+#include "ui/common/dialogs/achievement_tips_window.h"
 #include "ui/common/dialogs/cloud_effect_window.h"
 #include "ui/common/dialogs/dialog_window.h"
 #include "ui/common/dialogs/hint_guide_window.h"
@@ -22,6 +23,7 @@
 #include "ui/common/shell/feedback_windows.h"
 #include "ui/common/shell/select_language_window.h"
 #include "ui/common/shell/setting_window.h"
+#include "ui/common/store/claim_links.h"
 #include "ui/common/store/claim_reward_window.h"
 #include "ui/common/store/exchange_store_window.h"
 #include "ui/common/store/reward_ad_dialog_window.h"
@@ -37,6 +39,8 @@
 #include "ui/level/result/game_reward_window.h"
 #include "ui/level/result/revive_window.h"
 #include "ui/level/story_window.h"
+#include "ui/lobby/achievement_window.h"
+#include "ui/lobby/hero_select_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/select_world_window.h"
@@ -67,6 +71,7 @@ std::vector<WindowInfo> CommonWindows() {
       Row<ExitWindow>(WindowId::EXIT, WindowKind::Popup),
       Row<NativeBannerAdWindow>(WindowId::NATIVE_BANNER, WindowKind::Popup),
       Row<TempNativeFullWindow>(WindowId::FAKE_FULL, WindowKind::Popup),
+      Row<AchievementTipsWindow>(WindowId::ACHIEVEMENT_TIPS, WindowKind::Popup),
   };
 }
 
@@ -74,6 +79,8 @@ std::vector<WindowInfo> LobbyWindows() {
   return {
       Row<LobbyWindow>(WindowId::LOBBY, WindowKind::Screen),
       Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
+      Row<HeroSelectWindow>(WindowId::HERO_SELECT, WindowKind::Popup),
+      Row<AchievementWindow>(WindowId::ACHIEVEMENT, WindowKind::Popup),
   };
 }
 
@@ -108,6 +115,10 @@ void RegisterWindows() {
                     {Row<StoryWindow>(WindowId::STORY, WindowKind::Screen)});
   InitWindowPackage(&UI::Game::GameBinder::BindAll, "Game", GameWindows());
   InitWindowPackage(&UI::TransSrc::TransSrcBinder::BindAll, "TransSrc", {});
+
+  Singleton<ClaimLinks>().checkUnlockHero = [](int hero) {
+    HeroSelectWindow::CheckUnlockHero(hero);
+  };
 }
 
 }  // namespace quib::WinTool

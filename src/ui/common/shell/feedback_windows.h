@@ -26,6 +26,7 @@ class EmailWindow : public SkinnedWindow<UI::Common::UIEmailFrame> {
 
  private:
   void OnInit() override;
+  void OnShown() override;
 };
 
 }  // namespace quib
