@@ -8,6 +8,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/object_template.h"
 #include "framework/core/core.h"
+#include "level/objects/map_item_loader.h"
 #include "tests/support/test_level.h"
 #include "world/monsters/modules/contact.h"
 #include "world/monsters/modules/hit_points.h"
@@ -419,6 +420,24 @@ TEST(MonsterBrain, CanBeSwappedForABowTieThatNamesAnimations) {
   const Rect roamed = pen.Roam(2);
   EXPECT_NEAR(roamed.width, 2, 0.05f);
   EXPECT_NEAR(roamed.height, 1, 0.05f);
+}
+
+TEST(MapItemLoader, MakesWhatItsTypeNamesSnailsIncluded) {
+  TestLevel level("| H\n|##########");
+  for (const auto [type, snail] : {std::pair{"GreenSnail", MonsterType::GreenSnail},
+                                   {"BlueSnail", MonsterType::BlueSnail},
+                                   {"FireMace", MonsterType::None}}) {
+    SCOPED_TRACE(type);
+    const Object& spot = TestEngine::Make(
+        fmt::format(
+            R"({{"position": [3, 2], "components": {{"MapItemLoader": {{"type": "{}"}}}}}})", type),
+        &TestLevel::Map());
+    level.RunFrames(1);
+    ASSERT_EQ(spot.ChildCount(), 1);
+    EXPECT_EQ(spot.ChildAt(0).Position(), spot.Position());
+    const auto monster = spot.ChildAt(0).Get<MonsterStateController>();
+    EXPECT_EQ(monster ? monster->monsterType : MonsterType::None, snail);
+  }
 }
 
 }  // namespace
