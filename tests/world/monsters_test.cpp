@@ -127,6 +127,18 @@ TEST(Monsters, SoftOnesDieUnderStompsAndSpinyOnesHurt) {
   }
 }
 
+// Straight up from the keys, while it crawls closer: it is under the hero on the way down.
+TEST(Monsters, ASnakeIsStompedByAJumpThatMeetsIt) {
+  for (const Rate rate : kEveryFrameRate) {
+    Pen pen("Snake toLeft=0 toRight=0", kYard, rate);
+    ASSERT_TRUE(pen.RunUntil([&] { return pen.Tile().x - Pen::HeroTile().x < 1.3f; }, 6));
+    pen.Tap(Pen::kJump);
+    pen.Run(1.5f);
+    EXPECT_TRUE(pen.Gone()) << EnumName(rate);
+    EXPECT_TRUE(pen.hits.empty()) << EnumName(rate);
+  }
+}
+
 TEST(Monsters, HurtAHeroWhoRunsIntoThemAndDieOfApples) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.placed);
