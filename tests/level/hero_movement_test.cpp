@@ -110,15 +110,16 @@ bool IsInsideGround() {
       Linecast(feet + kUp * 0.15f, feet + kUp * 1.0f, LayerMask::Of(LayerType::GroundNormal)));
 }
 
+// Slopes both ways, one-way ledges, a low roof, and bricks overhead and underfoot.
 TEST(HeroRun, RandomInputNeverLeavesItInsideGroundOrSnagged) {
   for (const auto rate : kEveryFrameRate) {
     TestLevel level(
         "|              ---     #######\n"
-        "|    ####\n"
+        "|    ####      BBBB\n"
         "|                                  ##\n"
         "|         /##\\     ---    <<#>>    ##\n"
         "| H      /####\\         <<#####>>  ##\n"
-        "|####################################",
+        "|###############BBBBBBB##############",
         {.rate = rate});
     Random random(7);
     for (int move = 0; move < 250; ++move) {

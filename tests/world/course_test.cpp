@@ -67,8 +67,12 @@ TEST(Pipe, TakesTheHeroOneWayAndGivesControlBack) {
         "| H  P   #   p\n"
         "|################",
         {.rate = rate});
+    // Up against the stump, over it with the jump key held, and down onto its mouth.
+    level.Hold(TestLevel::kRight, 0.6f);
     TestLevel::Down(TestLevel::kJump);
-    TestLevel::PutHeroAt({4.5f, 3});
+    TestLevel::Down(TestLevel::kRight);
+    ASSERT_TRUE(level.RunUntil([] { return TestLevel::HeroTile().x > 4.1f; }));
+    TestLevel::Up(TestLevel::kRight);
     ASSERT_TRUE(level.RunUntil(IsCarried));
     TestLevel::Up(TestLevel::kJump);
     level.Run(3);

@@ -8,6 +8,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/object_template.h"
 #include "framework/core/core.h"
+#include "level/objects/map_item_loader.h"
 #include "tests/support/test_level.h"
 #include "world/monsters/modules/contact.h"
 #include "world/monsters/modules/hit_points.h"
@@ -123,6 +124,18 @@ TEST(Monsters, SoftOnesDieUnderStompsAndSpinyOnesHurt) {
     pen.Run(0.6f);
     EXPECT_EQ(pen.Gone(), kind.stomps > 0);
     EXPECT_EQ(pen.hits.empty(), kind.stomps > 0);
+  }
+}
+
+// Straight up from the keys, while it crawls closer: it is under the hero on the way down.
+TEST(Monsters, ASnakeIsStompedByAJumpThatMeetsIt) {
+  for (const Rate rate : kEveryFrameRate) {
+    Pen pen("Snake toLeft=0 toRight=0", kYard, rate);
+    ASSERT_TRUE(pen.RunUntil([&] { return pen.Tile().x - Pen::HeroTile().x < 1.3f; }, 6));
+    pen.Tap(Pen::kJump);
+    pen.Run(1.5f);
+    EXPECT_TRUE(pen.Gone()) << EnumName(rate);
+    EXPECT_TRUE(pen.hits.empty()) << EnumName(rate);
   }
 }
 
@@ -419,6 +432,24 @@ TEST(MonsterBrain, CanBeSwappedForABowTieThatNamesAnimations) {
   const Rect roamed = pen.Roam(2);
   EXPECT_NEAR(roamed.width, 2, 0.05f);
   EXPECT_NEAR(roamed.height, 1, 0.05f);
+}
+
+TEST(MapItemLoader, MakesWhatItsTypeNamesSnailsIncluded) {
+  TestLevel level("| H\n|##########");
+  for (const auto [type, snail] : {std::pair{"GreenSnail", MonsterType::GreenSnail},
+                                   {"BlueSnail", MonsterType::BlueSnail},
+                                   {"FireMace", MonsterType::None}}) {
+    SCOPED_TRACE(type);
+    const Object& spot = TestEngine::Make(
+        fmt::format(
+            R"({{"position": [3, 2], "components": {{"MapItemLoader": {{"type": "{}"}}}}}})", type),
+        &TestLevel::Map());
+    level.RunFrames(1);
+    ASSERT_EQ(spot.ChildCount(), 1);
+    EXPECT_EQ(spot.ChildAt(0).Position(), spot.Position());
+    const auto monster = spot.ChildAt(0).Get<MonsterStateController>();
+    EXPECT_EQ(monster ? monster->monsterType : MonsterType::None, snail);
+  }
 }
 
 }  // namespace

@@ -51,14 +51,17 @@ void InvincibleBuff::RemoveBuff() {
 }
 
 void MagnetBuff::CustomUpdate() {
-  const auto& parema = dynamic_cast<const MagnetParema&>(*buffParema);
+  // Without its own parameter a magnet has no reach.
+  const auto* parema = dynamic_cast<const MagnetParema*>(buffParema.get());
+  if (!parema) return;
   const Vec2 centre = GetObject().Position() + kUp * kMagnetHeight;
   for (const Ref<ItemCollect>& item : ItemCollect::allUseCollect()) {
     const bool drawn = item->itemType == ItemType::COIN || item->itemType == ItemType::BULLET;
     Object& object = item->GetObject();
-    if (drawn && item->IsActived() && Distance(centre, object.Position()) < parema.magnetDistance &&
+    if (drawn && item->IsActived() &&
+        Distance(centre, object.Position()) < parema->magnetDistance &&
         !object.Get<TrackerController2D>()) {
-      TrackerController2D::Add(object, GetObject(), {}, {parema.magnetSpeed, parema.magnetSpeed});
+      TrackerController2D::Add(object, GetObject(), {}, {parema->magnetSpeed, parema->magnetSpeed});
     }
   }
 }
