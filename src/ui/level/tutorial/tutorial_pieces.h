@@ -25,7 +25,7 @@ class ITutorialTrigger {
 class ITutorialOperate {
  public:
   virtual ~ITutorialOperate() = default;
-  // Ends when the operation has done its part. It outlives no piece of its own.
+  // Ends when the operation has done its part. The piece must live until then.
   virtual Routine Excute() = 0;
 };
 
