@@ -7,6 +7,7 @@
 #include "framework/window/win_tool.h"
 #include "level/controller/game_controller.h"
 #include "skins/Lobby/UIComHero.h"
+#include "ui/level/tutorial/tutorial_manager.h"
 
 namespace quib {
 namespace {
@@ -69,6 +70,7 @@ void SelectWorldWindow::ShowGuideHint() const {
 
 void SelectWorldWindow::OnWorldClick(int world) {
   if (isMoving_) return;
+  if (!isInTutorial_) isInTutorial_ = TutorialManager::inst().isExcuting();
 
   if (LevelManager::inst().GetWorldIsUnLock(world)) {
     MoveHero(world, {this, [this, world] { Enter(world); }});

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/widget.h"
+#include "framework/save/prefs_key.h"
+#include "framework/save/prefs_manager.h"
+#include "framework/window/win_tool.h"
+#include "tests/support/test_game.h"
+#include "ui/level/tutorial/tutorial_manager.h"
+
+namespace quib {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using enum WindowId;
+
+constexpr int kNewWorld = 900000;
+
+std::vector<int> SavedAsFinished() {
+  return PrefsManager::inst().GetIntArray(PrefsKey::TUTORIAL_FINISH_IDS);
+}
+
+void ExpectNoHintFor(TestGame& game, double seconds) {
+  game.Wait(seconds);
+  EXPECT_FALSE(TestGame::Shows(HINT_GUIDE));
+}
+
+TEST(Tutorials, LeadFromTheMapToTheNewWorldOnceItIsOpen) {
+  TestGame game;
+  TestGame::CompleteLevelsUpTo(5, false);
+  game.GoToLobby();
+  game.Run("until HINT_GUIDE 3");
+
+  // Quitting in the middle leaves it to be shown again.
+  game.Restart();
+  game.GoToLobby();
+  game.Run("until HINT_GUIDE 3 \n tap HINT_GUIDE btnMap \n until SELECT_WORLD");
+  EXPECT_THAT(SavedAsFinished(), Not(Contains(kNewWorld)));
+  game.Run("until HINT_GUIDE 3 \n tap HINT_GUIDE world1 \n until ENTER_LEVEL");
+  EXPECT_EQ(TestGame::Text(ENTER_LEVEL, "title2"), "2-01") << "the new world's first level";
+  EXPECT_THAT(SavedAsFinished(), Contains(kNewWorld));
+
+  game.Restart();
+  game.GoToLobby();
+  ExpectNoHintFor(game, 2);
+  game.Run("tap LOBBY btnMap \n until SELECT_WORLD");
+  ExpectNoHintFor(game, 3);
+}
+
+TEST(Tutorials, WaitForTheirLevelAndLeaveEveryoneElseAlone) {
+  TestGame game;
+  TestGame::CompleteLevelsUpTo(4, false);
+  game.GoToLobby();
+  ExpectNoHintFor(game, 2);
+  game.Run("tap LOBBY btnMap \n until SELECT_WORLD");
+  ExpectNoHintFor(game, 2);
+  EXPECT_FALSE(TutorialManager::inst().isExcuting());
+}
+
+// The hint's own opening chooses the second tutorial while the first still runs.
+TEST(Tutorials, SaveTheOneThatRanWhenAnotherIsChosenMeanwhile) {
+  TestGame game({.tables = R"(
+      tutorials { nId: 1 steps {
+          trigger: '{"uiopen": "SETTING"}'
+          operate: '{"hl": {"ui": "SETTING", "obj": "btnFpsLow", "hintTxt": "LB_HINT_NEW_WORLD"}}' } }
+      tutorials { nId: 2 steps { trigger: '{"uiopen": "HINT_GUIDE"}' operate: '{"delayTime": 1}' } })"});
+  WinTool::OpenWindow(SETTING);
+  game.Run("until HINT_GUIDE \n tap HINT_GUIDE btnFpsLow \n wait 0.5");
+  EXPECT_FALSE(TestGame::Shows(HINT_GUIDE));
+  EXPECT_EQ(SavedAsFinished(), std::vector{1});
+
+  game.Restart();
+  WinTool::OpenWindow(SETTING);
+  game.Run("until SETTING");
+  ExpectNoHintFor(game, 1);
+}
+
+constexpr char kSettingHint[] = R"(
+    tutorials { nId: 1 steps {
+        trigger: '{"uiopen": "SETTING"}'
+        operate: '{"hl": {"ui": "SETTING", "obj": "btnFpsLow", "hintTxt": "LB_HINT_NEW_WORLD"}}' } })";
+
+// A hint would send the player on past whatever stands in front of its window.
+TEST(Tutorials, WaitForTheDialogInFrontToGo) {
+  TestGame game({.tables = kSettingHint});
+  WinTool::OpenWindow(SETTING);
+  WinTool::ShowDialog("Sure?", GameDefine::DialogType::Yes, "LB_Yes", {});
+  game.Run("until DIALOG");
+  ExpectNoHintFor(game, 1);
+  game.Run("tap DIALOG btnYes \n until HINT_GUIDE 2");
+}
+
+// A step is never left waiting on a button that nobody can tap.
+TEST(Tutorials, GiveUpAHintWhoseButtonCannotBeTapped) {
+  TestGame game({.tables = kSettingHint});
+  WinTool::OpenWindow(SETTING);
+  game.Run("until HINT_GUIDE");
+  playtest::FindWidget(HINT_GUIDE, "btnFpsLow")->visible = false;
+  game.Wait(0.2);
+  EXPECT_FALSE(TestGame::Shows(HINT_GUIDE));
+  EXPECT_FALSE(TutorialManager::inst().isExcuting());
+  game.Run("tap SETTING btnReturn");
+}
+
+TEST(Tutorials, GoOnPastAnOperationThatFails) {
+  TestGame game({.tables = R"(
+      tutorials { nId: 1 steps {
+          trigger: '{"uiopen": "SETTING"}'
+          operate: '{"hl": {"ui": "NOWHERE", "obj": "btnFpsLow"}}&'
+                   '{"hl": {"ui": "SETTING", "obj": "btnFpsLow", "hintTxt": "LB_HINT_NEW_WORLD"}}' } })"});
+  WinTool::OpenWindow(SETTING);
+  game.Run("until HINT_GUIDE \n tap HINT_GUIDE btnFpsLow \n wait 0.5");
+  EXPECT_EQ(SavedAsFinished(), std::vector{1});
+}
+
+}  // namespace
+}  // namespace quib
