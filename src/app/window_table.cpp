@@ -37,6 +37,7 @@
 #include "ui/level/result/game_reward_window.h"
 #include "ui/level/result/revive_window.h"
 #include "ui/level/story_window.h"
+#include "ui/lobby/bet_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/select_world_window.h"
@@ -74,6 +75,7 @@ std::vector<WindowInfo> LobbyWindows() {
   return {
       Row<LobbyWindow>(WindowId::LOBBY, WindowKind::Screen),
       Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
+      Row<BetWindow>(WindowId::BET, WindowKind::Popup),
   };
 }
 

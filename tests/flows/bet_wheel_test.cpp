@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/player/login_reward_model.h"
+#include "engine/widgets/controller.h"
+#include "engine/widgets/panel.h"
+#include "tests/flows/prizes.h"
+
+namespace quib {
+namespace {
+
+using enum WindowId;
+
+constexpr int kGem = static_cast<int>(ItemType::GEM);
+constexpr int kHeroPiece2 = static_cast<int>(ItemType::HERO_PIECE_2);
+
+// Only the doubled gems of slot 0, the hero piece of slot 1 and the life of slot 3 can be won.
+constexpr char kGemsOrPiece[] = R"(
+  bets { nId: 0 itemType: 11 count: 4 weight: 20 itemTypeAfterMax: 11 }
+  bets { nId: 1 itemType: 202 count: 1 weight: 6 itemTypeAfterMax: 15 }
+  bets { nId: 2 itemType: 12 count: 6 weight: 0 itemTypeAfterMax: 12 }
+  bets { nId: 3 itemType: 7 count: 1 weight: 10 itemTypeAfterMax: 7 }
+  bets { nId: 4 itemType: 11 count: 2 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 5 itemType: 202 count: 3 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 6 itemType: 13 count: 1 weight: 0 itemTypeAfterMax: 13 }
+  bets { nId: 7 itemType: 4 count: 1 weight: 0 itemTypeAfterMax: 4 })";
+
+class Wheel : public testing::Test {
+ protected:
+  explicit Wheel(const char* tables = "") : game({.tables = tables}) {
+    TestGame::CompleteLevelsUpTo(5);
+    TestGame::SetCount(ItemType::GEM, 500);
+    game.GoToLobby();
+    Open();
+  }
+
+  void Open() { game.Run("tap LOBBY btnBet \n until BET \n wait 0.5"); }
+  void Close() { game.Run("tap BET CloseBtn \n wait 0.5"); }
+
+  static int Cost() { return std::stoi(TestGame::Text(BET, "BetBtn/txt")); }
+
+  static ShownPrize Slot(int slot) {
+    const std::string face = "circle_bg/";
+    return {IconOf(BET, face + "pont" + std::to_string(slot)),
+            CountIn(TestGame::Text(BET, face + "txt" + std::to_string(slot)))};
+  }
+  static ShownPrize UnderPointer() {
+    const float turned = std::fmod(playtest::FindWidget(BET, "circle_bg")->rotation, 360.0f);
+    return Slot(static_cast<int>(std::lround(turned / 45)) % 8);
+  }
+
+  // Taps the spin button as fast as a player can, and waits for the wheel to stop.
+  void Spin() {
+    const Vec2 button = playtest::AwaitWidget(game.Driver(), BET, "BetBtn");
+    for (int i = 0; i < 3; ++i) playtest::TapAt(game.Driver(), button);
+    game.WaitUntil([] { return TestGame::Shows(CLAIM_REWARD); }, 4);
+  }
+
+  // Takes what the claim window offers, doubled by a video if asked, and gives what it showed.
+  ShownPrize Take(bool doubled = false) {
+    const bool isOffer = !playtest::FindWidget(CLAIM_REWARD, "btnClaim")->Showing();
+    const char* button = !isOffer ? "btnClaim" : doubled ? "btnDouble" : "btnNoAd";
+    const Vec2 at = playtest::AwaitWidget(game.Driver(), CLAIM_REWARD, button);
+    ShownPrize shown = Claimed();
+    playtest::TapAt(game.Driver(), at);
+    playtest::TapAt(game.Driver(), at);
+    if (doubled) {
+      // Gems fly in, so the window stays long enough to show what the video made of them.
+      game.Run("closead \n wait 0.2");
+      shown = Claimed();
+    }
+    game.WaitUntil([] { return !TestGame::Shows(CLAIM_REWARD); }, 3);
+    return shown;
+  }
+
+  // The change of the inventory that a spin of that price and that prize make.
+  static Holdings Expected(int cost, const ShownPrize& prize) {
+    Holdings change{{kGem, -cost}};
+    change[prize.Type()] += prize.count;
+    if (change[kGem] == 0) change.erase(kGem);
+    return change;
+  }
+
+  TestGame game;
+};
+
+TEST_F(Wheel, EachSpinCostsTwiceTheLastAndPaysTheSlotUnderThePointer) {
+  for (const int cost : {1, 2, 4, 8, 16}) {
+    ASSERT_EQ(Cost(), cost);
+    const Holdings before = Held();
+    Spin();
+    const ShownPrize stopped = UnderPointer();
+    const ShownPrize shown = Take();
+    EXPECT_EQ(shown.icon, stopped.icon) << cost;
+    EXPECT_EQ(shown.count, stopped.count) << cost;
+    EXPECT_EQ(Change(before), Expected(cost, stopped)) << cost;
+    EXPECT_EQ(TestGame::Text(BET, "comGEM/txtCnt"), std::to_string(TestGame::Count(ItemType::GEM)));
+  }
+  Close();
+  game.Run("suspend 86400");
+  Open();
+  EXPECT_EQ(Cost(), 1);
+}
+
+class RiggedWheel : public Wheel {
+ protected:
+  RiggedWheel() : Wheel(kGemsOrPiece) { game.UnlockAds(); }
+};
+
+TEST_F(RiggedWheel, AHeroPieceKeepsTheDoubledGemsAwayForThreeSpins) {
+  std::vector<int> won;
+  bool doubled = false;
+  for (int spin = 0; spin < 8; ++spin) {
+    const Holdings before = Held();
+    const int cost = Cost();
+    Spin();
+    const ShownPrize stopped = UnderPointer();
+    if (stopped.Type() == kGem) doubled = !doubled;
+    const ShownPrize shown = Take(doubled && stopped.Type() == kGem);
+    EXPECT_EQ(shown.count, stopped.Type() == kGem && doubled ? 8 : stopped.count);
+    EXPECT_EQ(Change(before), Expected(cost, shown)) << spin;
+    won.push_back(stopped.Type());
+  }
+  ASSERT_NE(std::ranges::count(won, kHeroPiece2), 0) << testing::PrintToString(won);
+  ASSERT_NE(std::ranges::count(won, kGem), 0) << testing::PrintToString(won);
+  for (std::size_t i = 0; i < won.size(); ++i) {
+    if (won[i] != kHeroPiece2) continue;
+    for (std::size_t after = i + 1; after < std::min(won.size(), i + 4); ++after) {
+      EXPECT_NE(won[after], kGem) << "spin " << after;
+    }
+  }
+}
+
+TEST_F(RiggedWheel, OnceHero2IsFreeEverySlotShowsAndPaysItsReplacement) {
+  Close();
+  LoginRewardModel::inst().isHero2Unlocked.Set(true);
+  Open();
+  EXPECT_EQ(Slot(1).Type(), static_cast<int>(ItemType::CHECK_POINT));
+  EXPECT_EQ(Slot(5).Type(), kGem);
+  for (int spin = 0; spin < 4; ++spin) {
+    const Holdings before = Held();
+    const int cost = Cost();
+    Spin();
+    const ShownPrize stopped = UnderPointer();
+    EXPECT_NE(stopped.Type(), kHeroPiece2);
+    const ShownPrize shown = Take();
+    EXPECT_EQ(Change(before), Expected(cost, shown)) << spin;
+  }
+}
+
+TEST_F(Wheel, APrizeWonAfterClosingIsPaidOnceAtTheNextOpening) {
+  const Holdings before = Held();
+  game.Run("tap BET BetBtn \n wait 1");
+  Close();
+  game.Wait(3);
+  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  EXPECT_EQ(Change(before), (Holdings{{kGem, -1}}));
+
+  Open();
+  game.WaitUntil([] { return TestGame::Shows(CLAIM_REWARD); }, 2);
+  const ShownPrize shown = Take();
+  EXPECT_EQ(Change(before), Expected(1, shown));
+  EXPECT_EQ(Cost(), 2);
+
+  Close();
+  Open();
+  game.Wait(1);
+  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  EXPECT_EQ(Change(before), Expected(1, shown));
+}
+
+TEST_F(Wheel, WithoutTheGemsForASpinItOffersTheShopInstead) {
+  TestGame::SetCount(ItemType::GEM, 0);
+  game.Run("tap BET BetBtn \n until EXCHANGE_ITEM \n wait 3");
+  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  EXPECT_EQ(Cost(), 1);
+  EXPECT_EQ(playtest::FindWidget(BET, "circle_bg")->rotation, 0);
+}
+
+}  // namespace
+}  // namespace quib
