@@ -37,6 +37,7 @@
 #include "ui/level/result/game_reward_window.h"
 #include "ui/level/result/revive_window.h"
 #include "ui/level/story_window.h"
+#include "ui/lobby/ad_boss_reward_window.h"
 #include "ui/lobby/bet_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/lobby_window.h"
@@ -76,6 +77,7 @@ std::vector<WindowInfo> LobbyWindows() {
       Row<LobbyWindow>(WindowId::LOBBY, WindowKind::Screen),
       Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
       Row<BetWindow>(WindowId::BET, WindowKind::Popup),
+      Row<ADBossRewardWindow>(WindowId::AD_BOSS_REWARD, WindowKind::Popup),
   };
 }
 
