@@ -41,6 +41,7 @@
 #include "ui/lobby/bet_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/lobby_window.h"
+#include "ui/lobby/login_reward_window.h"
 #include "ui/lobby/select_world_window.h"
 
 namespace quib::WinTool {
@@ -76,6 +77,7 @@ std::vector<WindowInfo> LobbyWindows() {
   return {
       Row<LobbyWindow>(WindowId::LOBBY, WindowKind::Screen),
       Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
+      Row<LoginRewardWindow>(WindowId::LOGIN_REWARD, WindowKind::Popup),
       Row<BetWindow>(WindowId::BET, WindowKind::Popup),
       Row<ADBossRewardWindow>(WindowId::AD_BOSS_REWARD, WindowKind::Popup),
   };
