@@ -39,6 +39,7 @@
 #include "ui/level/story_window.h"
 #include "ui/lobby/ad_boss_reward_window.h"
 #include "ui/lobby/bet_window.h"
+#include "ui/lobby/box_reward_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/lobby_window.h"
 #include "ui/lobby/login_reward_window.h"
@@ -77,6 +78,7 @@ std::vector<WindowInfo> LobbyWindows() {
   return {
       Row<LobbyWindow>(WindowId::LOBBY, WindowKind::Screen),
       Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
+      Row<BoxRewardWindow>(WindowId::ENTER_LEVEL_REWARD_BOX, WindowKind::Popup),
       Row<LoginRewardWindow>(WindowId::LOGIN_REWARD, WindowKind::Popup),
       Row<BetWindow>(WindowId::BET, WindowKind::Popup),
       Row<ADBossRewardWindow>(WindowId::AD_BOSS_REWARD, WindowKind::Popup),
