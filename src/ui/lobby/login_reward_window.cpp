@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/config/cfg_managers.h"
+#include "data/lang/lang_proxy.h"
 #include "data/player/login_reward_model.h"
 #include "data/player/stores_controller.h"
 #include "data/saturate.h"
@@ -66,7 +67,8 @@ void LoginRewardWindow::RepaintWindow() {
     }
     item->state->Select(page);
   }
-  if (!IsAfterFirstWeek()) ui_->listBeforeMax->txt->SetText("LB_DailyReward_CONTENT");
+  if (!IsAfterFirstWeek())
+    ui_->listBeforeMax->txt->SetText(LangProxy::inst().getText("LB_DailyReward_CONTENT"));
   SetTodayItem(today);
 }
 
