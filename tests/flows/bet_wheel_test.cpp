@@ -171,6 +171,24 @@ TEST_F(Wheel, APrizeWonAfterClosingIsPaidOnceAtTheNextOpening) {
   EXPECT_EQ(Change(before), Expected(1, shown));
 }
 
+TEST_F(Wheel, OpenedAgainWhileTheClosedWheelTurnsItShowsThePrizeWhenItStops) {
+  const Holdings before = Held();
+  game.Run("tap BET BetBtn \n wait 0.5");
+  Close();
+  Open();
+  game.Run("tap BET BetBtn");
+  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  game.WaitUntil([] { return TestGame::Shows(CLAIM_REWARD); }, 3);
+  const ShownPrize shown = Take();
+  EXPECT_EQ(Change(before), Expected(1, shown));
+  EXPECT_EQ(Cost(), 2);
+  Close();
+  Open();
+  game.Wait(1);
+  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  EXPECT_EQ(Change(before), Expected(1, shown));
+}
+
 TEST_F(Wheel, WithoutTheGemsForASpinItOffersTheShopInstead) {
   TestGame::SetCount(ItemType::GEM, 0);
   game.Run("tap BET BetBtn \n until EXCHANGE_ITEM \n wait 3");

@@ -103,12 +103,13 @@ void BetWindow::RepaintUI() {
 
 void BetWindow::OnShown() {
   SkinnedWindow::OnShown();
+  Singleton<BetWheel>().shown = Ref<BetWindow>(*this);
   isShowRewardUI_ = isGetItem_ = true;
   ClaimStoredPrize();
 }
 
 void BetWindow::OnHide() {
-  isShowRewardUI_ = isGetItem_ = false;
+  Forget();
   SkinnedWindow::OnHide();
 }
 
@@ -130,6 +131,8 @@ void BetWindow::ClaimStoredPrize() {
                                         .isDouble = IsDoubledGems(*type, *count)});
 }
 
+bool BetWindow::IsRotating() { return Singleton<BetWheel>().isTurning; }
+
 void BetWindow::OnBetClick() {
   if (IsRotating()) return;
   randIndex_ = DrawBetSlot(betItemInfoList_, totalWeight_, randIndex_);
@@ -149,24 +152,28 @@ void BetWindow::BetRotation() {
   const float target = static_cast<float>(curBetCount_ + 1) * baseRotation +
                        static_cast<float>(kSlotDegrees * randIndex_);
   gt_ = TweenRotation(*ui_->circle_bg, target, rotateTime).SetEase(Ease::OutCubic);
+  Singleton<BetWheel>().isTurning = true;
   const BetItemInfo& slot = betItemInfoList_[randIndex_];
   Core::inst().Wait(
       rotateTime, Unowned([window = Ref<BetWindow>(*this),
                            prize = Prize{slot.itemType, slot.count}] { delyShow(window, prize); }));
 }
 
-void BetWindow::delyShow(const Ref<BetWindow>& window, Prize prize) {
+void BetWindow::delyShow(const Ref<BetWindow>& spun, Prize prize) {
   LoginRewardModel& model = Model();
-  if (window) window->gt_ = {};
+  Singleton<BetWheel>().isTurning = false;
+  if (spun) spun->gt_ = {};
   if (prize.itemType == ItemId(ItemType::HERO_PIECE_2).value) {
     model.betCountAfterHeroPieces.Set(kSpinsWithoutDoubledGems);
   }
   if (prize.itemType == ItemId(ItemType::GEM).value) {
     AchievementManager::CheckAchievement(AchievementType::betGetGem);
   }
+  // The wheel may have been closed, and even opened again, while it turned.
+  const Ref<BetWindow> window = Singleton<BetWheel>().shown;
   const bool isOpen = window && window->isGetItem_;
   const auto succeed = [window, prize, isOpen] {
-    // Closed meanwhile: the next opening shows the prize and grants it then.
+    // The next opening shows the prize and grants it then.
     if (!isOpen) Model().betInfo.Set(fmt::format("{},{}", prize.itemType, prize.count));
     OnBetSucceed(window);
   };
@@ -201,8 +208,14 @@ void BetWindow::AfterBetSucceed() {
 
 void BetWindow::OnCloseClick() {
   Message::Send(MsgType::GAME_UI_ACTION, MsgSubType::SHOW_LOBBY);
-  isShowRewardUI_ = isGetItem_ = false;
+  Forget();
   Close();
+}
+
+void BetWindow::Forget() {
+  isShowRewardUI_ = isGetItem_ = false;
+  Ref<BetWindow>& shown = Singleton<BetWheel>().shown;
+  if (shown.Get() == this) shown = nullptr;
 }
 
 void BetWindow::OnAddGemClick() {

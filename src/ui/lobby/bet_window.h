@@ -41,11 +41,15 @@ class BetWindow final : public SkinnedWindow<UI::Lobby::UIBetFrame> {
   void OnBetClick();
   void OnCloseClick();
   void OnAddGemClick();
-  bool IsRotating() const { return gt_.Active(); }
+  static bool IsRotating();
   void BetRotation();
 
-  // The wheel has stopped: takes the price and gives the prize. `window` is null once it has gone.
-  static void delyShow(const Ref<BetWindow>& window, Prize prize);
+  // Once closing starts, prizes are no longer this window's to show.
+  void Forget();
+
+  // The wheel has stopped: takes the price and gives the prize, through the wheel's window if one
+  // is up. `spun` is null once the window that turned has gone.
+  static void delyShow(const Ref<BetWindow>& spun, Prize prize);
   static void OnBetSucceed(const Ref<BetWindow>& window);
   void AfterBetSucceed();
 
@@ -57,6 +61,14 @@ class BetWindow final : public SkinnedWindow<UI::Lobby::UIBetFrame> {
   bool isGetItem_ = false;
   int curBetCount_ = 0;
   Tween gt_;
+};
+
+// What outlives the wheel's windows: Singleton<BetWheel>().
+struct BetWheel {
+  // The window that is up.
+  Ref<BetWindow> shown;
+  // A spin has not yet been paid, perhaps of a window closed meanwhile.
+  bool isTurning = false;
 };
 
 }  // namespace quib
