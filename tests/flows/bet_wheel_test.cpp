@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/config/cfg_managers.h"
 #include "data/player/login_reward_model.h"
 #include "engine/widgets/controller.h"
 #include "engine/widgets/panel.h"
 #include "tests/flows/prizes.h"
+#include "ui/common/store/claim_links.h"
 
 namespace quib {
 namespace {
@@ -30,6 +32,9 @@ constexpr char kGemsOrPiece[] = R"(
 class Wheel : public testing::Test {
  protected:
   explicit Wheel(const char* tables = "") : game({.tables = tables}) {
+    // Unlocking a hero is the hero window's; here it is only asked for.
+    Singleton<ClaimLinks>().checkUnlockHero = {&game,
+                                               [this](int hero) { askedToUnlock.push_back(hero); }};
     TestGame::CompleteLevelsUpTo(5);
     TestGame::SetCount(ItemType::GEM, 500);
     game.GoToLobby();
@@ -84,6 +89,7 @@ class Wheel : public testing::Test {
   }
 
   TestGame game;
+  std::vector<int> askedToUnlock;
 };
 
 TEST_F(Wheel, EachSpinCostsTwiceTheLastAndPaysTheSlotUnderThePointer) {
@@ -133,19 +139,50 @@ TEST_F(RiggedWheel, AHeroPieceKeepsTheDoubledGemsAwayForThreeSpins) {
   }
 }
 
-TEST_F(RiggedWheel, OnceHero2IsFreeEverySlotShowsAndPaysItsReplacement) {
+// Only the three pieces of hero 2 in slot 5, whose replacement is three gems.
+constexpr char kPiecesOfHero2[] = R"(
+  bets { nId: 0 itemType: 11 count: 4 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 1 itemType: 202 count: 1 weight: 0 itemTypeAfterMax: 15 }
+  bets { nId: 2 itemType: 12 count: 6 weight: 0 itemTypeAfterMax: 12 }
+  bets { nId: 3 itemType: 7 count: 1 weight: 0 itemTypeAfterMax: 7 }
+  bets { nId: 4 itemType: 11 count: 2 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 5 itemType: 202 count: 3 weight: 10 itemTypeAfterMax: 11 }
+  bets { nId: 6 itemType: 13 count: 1 weight: 0 itemTypeAfterMax: 13 }
+  bets { nId: 7 itemType: 4 count: 1 weight: 0 itemTypeAfterMax: 4 })";
+
+class Hero2Wheel : public Wheel {
+ protected:
+  Hero2Wheel() : Wheel(kPiecesOfHero2) {}
+};
+
+TEST_F(Hero2Wheel, ItsPiecesAskForHero2AndOnceItIsFreeEverySlotPaysItsReplacement) {
+  const int needed = HeroCfgManager::inst().GetHeroConfig(2)->maxPiecesCount;
+  while (TestGame::Count(ItemType::HERO_PIECE_2) < needed) {
+    const Holdings before = Held();
+    const int cost = Cost();
+    Spin();
+    const ShownPrize shown = Take();
+    EXPECT_EQ(shown.Type(), kHeroPiece2);
+    EXPECT_EQ(Change(before), Expected(cost, shown));
+  }
+  EXPECT_EQ(askedToUnlock, std::vector<int>(askedToUnlock.size(), 2));
+  EXPECT_FALSE(askedToUnlock.empty());
+
+  // As the hero window does once the pieces are enough.
   Close();
   LoginRewardModel::inst().isHero2Unlocked.Set(true);
   Open();
-  EXPECT_EQ(Slot(1).Type(), static_cast<int>(ItemType::CHECK_POINT));
-  EXPECT_EQ(Slot(5).Type(), kGem);
-  for (int spin = 0; spin < 4; ++spin) {
+  for (int slot = 0; slot < 8; ++slot) {
+    EXPECT_EQ(Slot(slot).Type(), BetCfgManager::inst().GetConfig(slot)->itemTypeAfterMax) << slot;
+  }
+  for (int spin = 0; spin < 2; ++spin) {
     const Holdings before = Held();
     const int cost = Cost();
     Spin();
     const ShownPrize stopped = UnderPointer();
-    EXPECT_NE(stopped.Type(), kHeroPiece2);
     const ShownPrize shown = Take();
+    EXPECT_EQ(shown.Type(), kGem);
+    EXPECT_EQ(shown.count, stopped.count);
     EXPECT_EQ(Change(before), Expected(cost, shown)) << spin;
   }
 }

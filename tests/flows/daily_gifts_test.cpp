@@ -5,6 +5,7 @@
 #include "engine/widgets/controller.h"
 #include "engine/widgets/panel.h"
 #include "tests/flows/prizes.h"
+#include "ui/common/store/claim_links.h"
 
 namespace quib {
 namespace {
@@ -16,6 +17,9 @@ constexpr int kDay = 24 * 3600;  // seconds
 class DailyGifts : public testing::Test {
  protected:
   DailyGifts() {
+    // Unlocking a hero is the hero window's; here it is only asked for.
+    Singleton<ClaimLinks>().checkUnlockHero = {&game,
+                                               [this](int hero) { askedToUnlock.push_back(hero); }};
     TestGame::CompleteLevelsUpTo(5);
     game.GoToLobby();
   }
@@ -49,6 +53,7 @@ class DailyGifts : public testing::Test {
 
   TestGame game;
   std::vector<ShownPrize> claimed;
+  std::vector<int> askedToUnlock;
 };
 
 TEST_F(DailyGifts, AWeekOfGiftsGivesHero1AndThenTheLaterWeeksRepeat) {
@@ -81,6 +86,7 @@ TEST_F(DailyGifts, AWeekOfGiftsGivesHero1AndThenTheLaterWeeksRepeat) {
   EXPECT_EQ(Change(before), shown);
   EXPECT_EQ(TestGame::Count(ItemType::HERO_PIECE_1),
             HeroCfgManager::inst().GetHeroConfig(1)->maxPiecesCount);
+  EXPECT_EQ(askedToUnlock, (std::vector<int>{1, 1, 1}));
   EXPECT_EQ(LoginRewardModel::inst().dailyRewardCount.Get(), 8);
 }
 
