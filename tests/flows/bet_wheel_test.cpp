@@ -227,11 +227,26 @@ TEST_F(Wheel, OpenedAgainWhileTheClosedWheelTurnsItShowsThePrizeWhenItStops) {
 }
 
 TEST_F(Wheel, WithoutTheGemsForASpinItOffersTheShopInstead) {
-  TestGame::SetCount(ItemType::GEM, 0);
-  game.Run("tap BET BetBtn \n until EXCHANGE_ITEM \n wait 3");
-  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
-  EXPECT_EQ(Cost(), 1);
-  EXPECT_EQ(playtest::FindWidget(BET, "circle_bg")->rotation, 0);
+  struct Case {
+    int gems;
+    int spinsToday;
+    const char* cost;
+  };
+  // Spins counted in an edited file make the largest price, not a negative one.
+  for (const auto& [gems, spinsToday, cost] : {Case{0, 0, "1"}, Case{500, 40, "2147483647"}}) {
+    Close();
+    TestGame::SetCount(ItemType::GEM, gems);
+    LoginRewardModel::inst().betDate.Set(LoginRewardModel::GetTime());
+    LoginRewardModel::inst().betCount.Set(spinsToday);
+    Open();
+    const Holdings before = Held();
+    game.Run("tap BET BetBtn \n until EXCHANGE_ITEM \n wait 3");
+    EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+    EXPECT_EQ(TestGame::Text(BET, "BetBtn/txt"), cost);
+    EXPECT_EQ(playtest::FindWidget(BET, "circle_bg")->rotation, 0);
+    EXPECT_EQ(Change(before), Holdings{});
+    game.Run("tap EXCHANGE_ITEM btnClose \n wait 0.5");
+  }
 }
 
 }  // namespace
