@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/window/window_extend.h"
+#include "skins/Lobby/UILoginRewardFrame.h"
+
+namespace quib {
+
+// Seven days of gifts, one to take each day: a first week whose pieces make hero 1, and another
+// ladder that every later week repeats.
+class LoginRewardWindow final : public SkinnedWindow<UI::Lobby::UILoginRewardFrame> {
+ public:
+  static constexpr int kDays = 7;
+
+  explicit LoginRewardWindow(const Arguments& values);
+  void Dispose() override;
+
+ private:
+  void OnInit() override;
+
+  void RepaintWindow();
+  void SetTodayItem(const Ref<UI::Lobby::UIGameRewardItem>& item);
+  void OnRewardClick();
+  void OnCloseClick();
+
+  int dayIndex_ = 0;
+  // The gift that a tap takes now; null once today's is taken.
+  Ref<UI::Lobby::UIGameRewardItem> todayItem_;
+};
+
+}  // namespace quib
