@@ -42,18 +42,24 @@ LoginRewardWindow::LoginRewardWindow(const Arguments& /*values*/) {
 void LoginRewardWindow::OnInit() {
   SkinnedWindow::OnInit();
   ui_->btnClose->onClick.Add({this, &LoginRewardWindow::OnCloseClick});
+  for (const bool later : {false, true}) {
+    const Ref<Panel> list = later ? ui_->listAfterMax.As<Panel>() : ui_->listBeforeMax.As<Panel>();
+    for (int i = 0; i < kDays; ++i) {
+      days_[later][i] =
+          list->FindChild("btn" + std::to_string(i)).As<UI::Lobby::UIGameRewardItem>();
+    }
+  }
   RepaintWindow();
 }
 
 void LoginRewardWindow::RepaintWindow() {
   dayIndex_ = Claimed() % kDays;
   ui_->state->Select(IsAfterFirstWeek() ? 1 : 0);
-  const Ref<Panel> list =
-      IsAfterFirstWeek() ? ui_->listAfterMax.As<Panel>() : ui_->listBeforeMax.As<Panel>();
+  const Days& days = days_[IsAfterFirstWeek()];
   const bool isTaken = LoginRewardModel::inst().IsTodayReward();
   Ref<UI::Lobby::UIGameRewardItem> today;
   for (int i = 0; i < kDays; ++i) {
-    const auto item = list->FindChild("btn" + std::to_string(i)).As<UI::Lobby::UIGameRewardItem>();
+    const Ref<UI::Lobby::UIGameRewardItem>& item = days[i];
     const Gift gift = GiftOf(i);
     const std::string text = TimesText(gift.count);
     for (Label* label : {&*item->txtNo, &*item->txtNo2, &*item->txtYes, &*item->txtYes2}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "framework/window/window_extend.h"
 #include "skins/Lobby/UILoginRewardFrame.h"
 
@@ -22,6 +24,10 @@ class LoginRewardWindow final : public SkinnedWindow<UI::Lobby::UILoginRewardFra
   void OnRewardClick();
   void OnCloseClick();
 
+  // The days of the first week's list and of the later weeks', found once: a hint that points at
+  // a day holds its button elsewhere meanwhile.
+  using Days = std::array<Ref<UI::Lobby::UIGameRewardItem>, kDays>;
+  std::array<Days, 2> days_;
   int dayIndex_ = 0;
   // The gift that a tap takes now; null once today's is taken.
   Ref<UI::Lobby::UIGameRewardItem> todayItem_;
