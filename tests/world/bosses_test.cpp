@@ -33,6 +33,7 @@ struct Boss {
 
 constexpr Boss kBosses[] = {
     {"Boss1", kArena, nullptr},
+    {"Boss2", kArena, nullptr},
 };
 
 // A level with the boss `b` in its arena, seen from the start.

@@ -9,6 +9,7 @@
 #include "framework/res/res.h"
 #include "framework/util/component_helper.h"
 #include "level/behaviours/object_became.h"
+#include "world/bosses/leaping_boss.h"
 #include "world/bosses/sword_storm_boss.h"
 #include "world/monsters/modules/anger.h"
 #include "world/monsters/modules/contact.h"
@@ -52,6 +53,7 @@ constexpr Module kModules[] = {
     Removable<MonsterBuff_SelfKilling>(Type::MonsterBuff_SelfKilling),
     Lasting<MonsterBuff_Parabola>(Type::MonsterBuffParema_Parabola),
     Lasting<MonsterBuff_Boss1>(Type::MonsterBuffParema_Boss1),
+    Lasting<MonsterBuff_Boss2>(Type::MonsterBuffParema_Boss2),
 };
 
 // The graph of each boss module.
