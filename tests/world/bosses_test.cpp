@@ -34,6 +34,7 @@ struct Boss {
 constexpr Boss kBosses[] = {
     {"Boss1", kArena, nullptr},
     {"Boss2", kArena, nullptr},
+    {"Boss3", kArena, "SwordLeft"},
 };
 
 // A level with the boss `b` in its arena, seen from the start.
