@@ -35,6 +35,7 @@ constexpr Boss kBosses[] = {
     {"Boss1", kArena, nullptr},
     {"Boss2", kArena, nullptr},
     {"Boss3", kArena, "SwordLeft"},
+    {"Boss4", kArena, "Stone"},
 };
 
 // A level with the boss `b` in its arena, seen from the start.

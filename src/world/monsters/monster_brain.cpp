@@ -10,6 +10,7 @@
 #include "framework/util/component_helper.h"
 #include "level/behaviours/object_became.h"
 #include "world/bosses/leaping_boss.h"
+#include "world/bosses/rolling_boss.h"
 #include "world/bosses/spike_boss.h"
 #include "world/bosses/sword_storm_boss.h"
 #include "world/monsters/modules/anger.h"
@@ -56,6 +57,7 @@ constexpr Module kModules[] = {
     Lasting<MonsterBuff_Boss1>(Type::MonsterBuffParema_Boss1),
     Lasting<MonsterBuff_Boss2>(Type::MonsterBuffParema_Boss2),
     Lasting<MonsterBuff_Boss3>(Type::MonsterBuffParema_Boss3),
+    Lasting<MonsterBuff_Boss4>(Type::MonsterBuffParema_Boss4),
 };
 
 // The graph of each boss module.
