@@ -25,6 +25,17 @@ constexpr char kArena[] =
     "|#                      #\n"
     "|# H              b     #\n"
     "|########################";
+constexpr char kSkyArena[] =
+    "t = Marker name=tl\n"
+    "l = Marker name=bl\n"
+    "r = Marker name=br\n"
+    "|#   t            b     #\n"
+    "|#                      #\n"
+    "|#                      #\n"
+    "|#                      #\n"
+    "|# H l            r     #\n"
+    "|########################";
+
 struct Boss {
   const char* placed;
   const char* arena;
@@ -36,6 +47,7 @@ constexpr Boss kBosses[] = {
     {"Boss2", kArena, nullptr},
     {"Boss3", kArena, "SwordLeft"},
     {"Boss4", kArena, "Stone"},
+    {"Boss5 topLeft=tl bottomLeft=bl bottomRight=br", kSkyArena, "FireBall"},
 };
 
 // A level with the boss `b` in its arena, seen from the start.

@@ -9,6 +9,7 @@
 #include "framework/res/res.h"
 #include "framework/util/component_helper.h"
 #include "level/behaviours/object_became.h"
+#include "world/bosses/fire_boss.h"
 #include "world/bosses/leaping_boss.h"
 #include "world/bosses/rolling_boss.h"
 #include "world/bosses/spike_boss.h"
@@ -58,6 +59,7 @@ constexpr Module kModules[] = {
     Lasting<MonsterBuff_Boss2>(Type::MonsterBuffParema_Boss2),
     Lasting<MonsterBuff_Boss3>(Type::MonsterBuffParema_Boss3),
     Lasting<MonsterBuff_Boss4>(Type::MonsterBuffParema_Boss4),
+    Lasting<MonsterBuff_Boss5>(Type::MonsterBuffParema_Boss5),
 };
 
 // The graph of each boss module.
