@@ -37,6 +37,7 @@ constexpr Vec2 kBulletFrom{0, 1};
 // The floor test of its drops looks down from high above it.
 constexpr float kFloorProbeRise = 20;
 constexpr float kFloorProbeLength = 100;
+constexpr float kDropHeight = 1;
 constexpr float kSettleSeconds = 0.5f;
 
 // The fire ball aims at the hero's middle.
@@ -57,10 +58,11 @@ void MonsterBuff_Boss5::CustomUpdate() {
   if (IsDead()) return;
   UpateBossStateTimer();
   const Vec2 at = GetObject().Position();
-  const bool overFloor =
-      infos->Boss5.bulletCD != 0 && static_cast<bool>(Raycast(at + kUp * kFloorProbeRise, kDown,
-                                                              kFloorProbeLength, GroundLayers()));
-  DropBullets(at + kBulletFrom, overFloor);
+  const RayHit floor = infos->Boss5.bulletCD != 0 ? Raycast(at + kUp * kFloorProbeRise, kDown,
+                                                            kFloorProbeLength, GroundLayers())
+                                                  : RayHit{};
+  // Only near the floor: an apple left in the air would be out of the hero's reach for good.
+  DropBullets(at + kBulletFrom, floor && floor.distance <= kFloorProbeRise + kDropHeight);
 }
 
 void MonsterBuff_Boss5::Enter(BossState state) {
