@@ -5,10 +5,18 @@
 #include <map>
 #include <set>
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/object_template.h"
+#include "engine/scene/scene.h"
 #include "framework/core/core.h"
 #include "tests/support/test_level.h"
 #include "world/bosses/boss_module.h"
+#include "world/bosses/fire_boss.h"
+#include "world/bosses/leaping_boss.h"
+#include "world/bosses/rolling_boss.h"
+#include "world/bosses/spike_boss.h"
+#include "world/bosses/sword_storm_boss.h"
 #include "world/monsters/modules/hit_points.h"
 #include "world/monsters/monster_brain.h"
 #include "world/monsters/monster_state_controller.h"
@@ -85,6 +93,15 @@ struct Arena : TestLevel {
         seconds);
   }
   int Hp() const { return Body().Require<MonsterBuff_Hp>().getCurHp(); }
+  // Leaves the present node for that one of the graph.
+  void Enter(int node) const {
+    const auto boss = Module();
+    boss->time = 0;
+    boss->curStateIndex = node;
+    boss->UpdateNextStateIndex();
+    boss->SetBossState(Graph().FSM.at(node).state);
+  }
+  Vec2 Tile() const { return TileOf(Body()); }
   void Wound() const { MsgKillSomeOne::inst().Send(HeroObject(), Body(), DeathType::hero, 1); }
 
   Ref<MonsterStateController> monster;
@@ -209,6 +226,161 @@ TEST(Bosses, SurviveAPauseTheirDeathAndLeavingInAnyAttack) {
         arena.Run(2);
       }
     }
+  }
+}
+
+// Every object of the scene that has that name.
+std::vector<Object*> AllNamed(std::string_view name) {
+  std::vector<Object*> found;
+  for (Object* object : Singleton<Scene>().AllObjects()) {
+    if (object->name == name) found.push_back(object);
+  }
+  return found;
+}
+
+TEST(BossGraph, TimesItsFirstNodeTwiceAndSkipsDropsWhileElevenApplesAreOut) {
+  Arena arena(kBosses[0]);
+  const auto boss = arena.Module();
+  EXPECT_FALSE(arena.RunUntil([&] { return boss->bossState() != BossState::none; }, 1.5f));
+  EXPECT_TRUE(arena.RunUntil([&] { return boss->bossState() == BossState::appear; }, 0.2f));
+  EXPECT_FALSE(arena.RunUntil([&] { return boss->bossState() != BossState::appear; }, 1.4f));
+  EXPECT_TRUE(arena.RunUntil([&] { return boss->bossState() == BossState::idle; }, 0.2f));
+
+  // The storm drops an apple every 1.1 s.
+  arena.Graph().bulletCount = 11;
+  boss->timeGenBullet = 0;
+  arena.Enter(4);
+  arena.Run(1.15f);
+  EXPECT_TRUE(AllNamed("Bullet(Clone)").empty());
+  EXPECT_LT(boss->timeGenBullet, 0.1f);
+  Message::Send(MsgType::BOSS_BULLET_COLLECTED);
+  arena.Run(1);
+  EXPECT_TRUE(AllNamed("Bullet(Clone)").empty());
+  arena.Run(0.1f);
+  EXPECT_EQ(AllNamed("Bullet(Clone)").size(), 1U);
+}
+
+TEST(SwordStormBoss, WhirlsOnWhereverTheHeroJumpsAndSwingsAStormAhead) {
+  Arena arena(kBosses[0]);
+  arena.RunUntil([&] { return arena.Module()->bossState() == BossState::idle; }, 4);
+  arena.Enter(4);
+  arena.Run(0.3f);
+  TestLevel::PutHeroAt({arena.Tile().x + 3, 1});
+  const float from = arena.Tile().x;
+  arena.Run(0.5f);
+  EXPECT_EQ(arena.Module()->direction(), 1);
+  EXPECT_LT(arena.Tile().x, from - 1);
+
+  // The storm hurts in front of it for 1.5 s.
+  arena.hits.clear();
+  arena.Enter(3);
+  TestLevel::PutHeroAt({arena.Tile().x - 2, 1});
+  EXPECT_TRUE(arena.RunUntil([&] { return !arena.hits.empty(); }, 0.3f));
+  const auto& storm = arena.Body().Child("storm").Require<BoxCollider>();
+  EXPECT_TRUE(storm.Enabled());
+  arena.Run(1.5f);
+  EXPECT_FALSE(storm.Enabled());
+}
+
+TEST(LeapingBoss, LandsWhenItsNodeHasLessThanItsLandingLeftAndSettlesWhenDead) {
+  struct Case {
+    int node;
+    float flight;  // seconds
+  };
+  for (const auto [node, flight] : {Case{2, 1.133f}, Case{3, 1.4f}}) {
+    Arena arena(kBosses[1]);
+    arena.RunUntil([&] { return arena.Module()->bossState() == BossState::idle; }, 4);
+    TestLevel::PutHeroAt({8, 1});
+    arena.Enter(node);
+    // It lands where the hero stood.
+    TestLevel::PutHeroAt({3, 1});
+    const auto& boss = arena.Body().Require<MonsterBuff_Boss2>();
+    arena.Run(flight - 0.15f);
+    EXPECT_GT(std::abs(arena.Body().Position().x - boss.target.x), 0.15f) << node;
+    arena.Run(0.17f);
+    EXPECT_NEAR(arena.Body().Position().x, boss.target.x, 0.1f) << node;
+  }
+
+  Arena arena(kBosses[1]);
+  arena.Body().Move(kUp * 2);
+  MsgBossDead::inst().Send();
+  arena.Run(0.52f);
+  EXPECT_NEAR(arena.Tile().y, 1, 0.05f);
+}
+
+TEST(SlidingBoss, LiesDownAtOnceSlidesAMomentLaterAndStopsAtTheWall) {
+  Arena arena(kBosses[2]);
+  arena.RunUntil([&] { return arena.Module()->bossState() == BossState::idle; }, 4);
+  const auto& boss = arena.Body().Require<MonsterBuff_Boss3>();
+  const auto& box = arena.Body().Require<BoxCollider>();
+  const float standing = box.Size().x;
+  arena.Enter(2);
+  EXPECT_GT(box.Size().x, standing + 1);
+  arena.Run(0.44f);
+  EXPECT_EQ(boss.speed, 0);
+  arena.Run(0.06f);
+  EXPECT_GT(boss.speed, 0);
+  ASSERT_TRUE(arena.RunUntil([&] { return boss.bossState() != BossState::spikeAttack; }, 4));
+  EXPECT_LT(arena.Tile().x, 5.5f);
+  EXPECT_NEAR(box.Size().x, standing, 0.01f);
+}
+
+TEST(RollingBoss, DropsItsStonesHighAboveAndBesideTheHeroWhereverItIs) {
+  Arena arena(kBosses[3]);
+  arena.Movement().SetIsActive(false);
+  TestLevel::PutHeroAt({6, 4});
+  const Vec2 hero = TestLevel::HeroObject().Position();
+  arena.Body().Require<MonsterBuff_Boss4>().shake();
+  std::vector<Vec2> stones;
+  for (const Object* stone : AllNamed("Stone(Clone)")) stones.push_back(stone->Position() - hero);
+  ASSERT_EQ(stones.size(), 3U);
+  for (const Vec2 offset : {Vec2{0, 10}, Vec2{4, 10}, Vec2{-4, 10}}) {
+    EXPECT_TRUE(std::ranges::any_of(stones, [&](Vec2 at) { return Distance(at, offset) < 0.01f; }));
+  }
+}
+
+TEST(FireBoss, SpitsFromTheTopCornersAndDashesThroughTheHero) {
+  Arena arena(kBosses[4]);
+  auto& boss = arena.Body().Require<MonsterBuff_Boss5>();
+  arena.RunUntil([&] { return boss.bossState() == BossState::idle; }, 4);
+  const Vec2 topRight = arena.Tile();
+  // At the top right it stays and spits after a second.
+  arena.Enter(3);
+  EXPECT_FALSE(arena.RunUntil([] { return !AllNamed("FireBall(Clone)").empty(); }, 0.95f));
+  EXPECT_TRUE(arena.RunUntil([] { return !AllNamed("FireBall(Clone)").empty(); }, 0.1f));
+  EXPECT_LT(Distance(arena.Tile(), topRight), 0.01f);
+
+  // The hero is to its left: down on its own side, then across.
+  arena.Enter(2);
+  arena.Run(0.98f);
+  EXPECT_EQ(boss.posState, MonsterBuff_Boss5::PosState::bottomRight);
+  EXPECT_LT(Distance(arena.Tile(), {17.5f, 1}), 0.1f);
+  arena.Run(1.14f);
+  EXPECT_EQ(boss.posState, MonsterBuff_Boss5::PosState::bottomLeft);
+  EXPECT_LT(Distance(arena.Tile(), {4.5f, 1}), 0.05f);
+
+  // From the bottom left it rises to the top left, facing right.
+  arena.Enter(3);
+  arena.Run(0.52f);
+  EXPECT_LT(Distance(arena.Tile(), {4.5f, 5}), 0.05f);
+  EXPECT_EQ(boss.direction(), -1);
+}
+
+TEST(FireBoss, AimsItsFireBallsAtTheHerosMiddle) {
+  struct Case {
+    Vec2 from;  // from the hero
+    float angle;
+  };
+  for (const auto [from, angle] :
+       {Case{{3, 0.64f}, 0}, Case{{-3, 0.64f}, 180}, Case{{3, 3.64f}, 45}}) {
+    Arena arena(kBosses[4]);
+    TestLevel::PutHeroAt({10, 1});
+    const Vec2 hero = TestLevel::HeroObject().Position();
+    const Object& ball =
+        InstantiateAt(*RequireAsset<ObjectTemplate>("Actors/Boss/FireBall"), hero + from);
+    arena.RunFrames(1);
+    EXPECT_NEAR(ball.Angle(), angle, 0.5f) << from.x;
+    EXPECT_TRUE(arena.RunUntil([&] { return !arena.hits.empty(); }, 2)) << from.x;
   }
 }
 

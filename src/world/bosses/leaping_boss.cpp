@@ -38,6 +38,8 @@ REGISTER_COMPONENT(MonsterBuff_Boss2);
 void MonsterBuff_Boss2::Init(const BuffParemaPtr& obj, bool isInit) {
   MonsterBuff_Boss::Init(obj, isInit);
   if (rig) gravityScale_ = rig->gravityScale;
+  // Its "die" is a loop of its last breaths.
+  StateController().loopsBossDeath = true;
 }
 
 void MonsterBuff_Boss2::CustomUpdate() {
