@@ -7,6 +7,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
 #include "framework/core/core.h"
@@ -172,6 +173,20 @@ TEST(BossGraph, IsRefusedWithADeadEnd) {
       EXPECT_STRNE(reason, "");
     }
   }
+}
+
+TEST(BossGraph, MakesABrainThatListsItsBossRefused) {
+  MonsterBrain brain;
+  ReadField(brain,
+            Value::Parse(R"({"monsterBuffType": ["MonsterBuff_Hp", "MonsterBuffParema_Boss2"],
+      "data": {"Hp": {"hp": 4}, "Boss2": {"fsmData": {"FSM": [
+          {"state": "appear", "nextIndexArray": [1]},
+          {"state": "idle", "nextIndexArray": [0, 2]},
+          {"state": "leapAttack", "HpCondation": 2, "nextIndexArray": []}]}}}})"),
+            nullptr);
+  EXPECT_THROW(brain.Check(), std::invalid_argument);
+  brain.monsterBuffType = {MonsterBuffType::MonsterBuff_Hp};
+  EXPECT_NO_THROW(brain.Check());
 }
 
 TEST(Bosses, GoThroughTheirWholeGraphAndChangeItAsTheyWeaken) {
