@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -116,6 +117,14 @@ TEST(Scenery, PondRipplesForAWhileAndDoesNoHarm) {
   level.Run(2);
   EXPECT_NEAR(pond.Number("_WaveTime"), 0, 0.03f);
   EXPECT_TRUE(level.hits.empty());
+
+  // The key that walks left leaves it still.
+  const float still = pond.Number("_WaveTime");
+  Singleton<Input>().PostKey(Key::A, true);
+  level.Run(0.3f);
+  Singleton<Input>().PostKey(Key::A, false);
+  level.Run(0.2f);
+  EXPECT_EQ(pond.Number("_WaveTime"), still);
 }
 
 TEST(HiddenCave, StaysOpenUntilTheHeroHasLeftEachOfItsAreas) {
