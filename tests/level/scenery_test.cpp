@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/host/input.h"
 #include "engine/host/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/object_template.h"
+#include "engine/tilemap/tile_renderer.h"
 #include "level/backdrop/background.h"
 #include "level/backdrop/background_parallax.h"
+#include "level/hero/hide_cave.h"
 #include "level/scenery/dressing.h"
 #include "level/scenery/moving_scenery.h"
 #include "level/scenery/water.h"
@@ -112,6 +117,60 @@ TEST(Scenery, PondRipplesForAWhileAndDoesNoHarm) {
   level.Run(2);
   EXPECT_NEAR(pond.Number("_WaveTime"), 0, 0.03f);
   EXPECT_TRUE(level.hits.empty());
+
+  // The key that walks left leaves it still.
+  const float still = pond.Number("_WaveTime");
+  Singleton<Input>().PostKey(Key::A, true);
+  level.Run(0.3f);
+  Singleton<Input>().PostKey(Key::A, false);
+  level.Run(0.2f);
+  EXPECT_EQ(pond.Number("_WaveTime"), still);
+}
+
+TEST(HiddenCave, StaysOpenUntilTheHeroHasLeftEachOfItsAreas) {
+  enum Step : std::uint8_t { kEnter, kLeave };
+  struct Move {
+    Step step;
+    int area;  // 0 and 1 belong to the left cave, 2 to the right one
+  };
+  struct Case {
+    std::vector<Move> moves;
+    bool leftOpen;
+    bool rightOpen;
+  };
+  const Case cases[] = {
+      {{{kEnter, 0}, {kEnter, 1}, {kLeave, 0}}, true, false},
+      {{{kEnter, 0}, {kEnter, 1}, {kLeave, 0}, {kLeave, 1}}, false, false},
+      {{{kEnter, 0}, {kEnter, 2}}, false, true},
+      // Leaving more often than entering counts no lower than none.
+      {{{kEnter, 0}, {kLeave, 0}, {kLeave, 0}, {kEnter, 0}}, true, false},
+      {{{kEnter, 0}, {kLeave, 0}, {kLeave, 0}, {kEnter, 0}, {kLeave, 0}}, false, false},
+  };
+  for (const Case& tried : cases) {
+    TestLevel level(
+        "|       #####   ####\n"
+        "| H     %%%%#   #%%%\n"
+        "|###################");
+    std::vector<Ref<Collider>> areas;
+    for (const Ref<Collider>& collider : level.Map().GetAllBelow<Collider>()) {
+      if (collider->GetObject().name == "hideCave") areas.push_back(collider);
+    }
+    ASSERT_EQ(areas.size(), 2U);
+    Object& leftArea = areas[0]->GetObject();
+    areas.insert(areas.begin() + 1, Instantiate(leftArea, leftArea.Parent()).Require<Collider>());
+    const auto isOpen = [&](const Collider& area) {
+      const Object& cave = *area.GetObject().Parent()->Parent()->Parent();
+      return cave.ChildAt(0).ChildAt(0).Require<TileRenderer>().color.a == 0;
+    };
+
+    auto& watcher = level.HeroObject().Require<hideCave>();
+    for (const auto [step, area] : tried.moves) {
+      step == kEnter ? watcher.OnTriggerEnter(*areas[area]) : watcher.OnTriggerExit(*areas[area]);
+    }
+    level.Run(1);
+    EXPECT_EQ(isOpen(*areas[0]), tried.leftOpen) << tried.moves.size();
+    EXPECT_EQ(isOpen(*areas[2]), tried.rightOpen) << tried.moves.size();
+  }
 }
 
 }  // namespace

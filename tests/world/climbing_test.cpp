@@ -1,7 +1,10 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "framework/core/core.h"
 #include "tests/support/test_level.h"
+#include "world/climbing/vine.h"
 
 namespace quib {
 namespace {
@@ -64,14 +67,23 @@ TEST(Vine, LiftsTheHeroToItsTopAndLetsGoAtAJump) {
   }
 }
 
-TEST(Vine, GrowsOutOfAButtedBrick) {
-  TestLevel level("at 2,4 ItemBrick inner=vine height=4\n|  H\n|########");
-  level.Tap(TestLevel::kJump);
-  level.Run(2);
-  level.PutHeroAt({2.4f, 5});
-  level.Run(2);
-  EXPECT_EQ(level.Data().rattanType, RattanType::rattanEnd);
-  EXPECT_NEAR(level.HeroTile().y, 7.95f, 0.1f);
+TEST(Vine, GrowsOutOfAButtedBrickUnlessItHasNoHeight) {
+  struct Case {
+    int height;
+    RattanType rattan;
+    float heroEndsAt;
+  };
+  for (const auto [height, rattan, heroEndsAt] :
+       {Case{4, RattanType::rattanEnd, 7.95f}, Case{0, RattanType::none, 5}}) {
+    TestLevel level(fmt::format("at 2,4 ItemBrick inner=vine height={}\n|  H\n|########", height));
+    level.Tap(TestLevel::kJump);
+    level.Run(2);
+    level.PutHeroAt({2.4f, 5});
+    level.Run(2);
+    EXPECT_EQ(level.Data().rattanType, rattan) << height;
+    EXPECT_NEAR(level.HeroTile().y, heroEndsAt, 0.1f) << height;
+    EXPECT_EQ(level.First<ItemRattan>().RattanHead->Enabled(), height > 0);
+  }
 }
 
 TEST(Rope, HandsTheHeroOnToTheNext) {

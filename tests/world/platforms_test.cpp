@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
@@ -77,6 +78,17 @@ TEST(Lift, TurnsAtBothEndsOfItsRange) {
   EXPECT_TRUE(level.RunUntil([&] { return level.TileOf(lift).x > 10.9f; }, 0.9f));
   EXPECT_TRUE(level.RunUntil([&] { return level.TileOf(lift).x < 6.1f; }, 1.4f));
   EXPECT_FALSE(level.RunUntil([&] { return std::abs(level.TileOf(lift).x - 8.5f) > 2.6f; }, 3));
+}
+
+TEST(Lift, ThatNamesNoWayToGoIsRefusedWhenTheLevelIsBuilt) {
+  for (const char* lift : {"at 3,3 Lift", "at 3,3 Lift dir=N"}) {
+    try {
+      TestLevel level(std::string("| H\n|######\n") + lift);
+      ADD_FAILURE() << lift;
+    } catch (const std::exception& refusal) {
+      EXPECT_THAT(refusal.what(), testing::HasSubstr("dir")) << lift;
+    }
+  }
 }
 
 TEST(Lift, ThatRunsOnceWaitsForAHeroWhoMayBoardFromBelow) {

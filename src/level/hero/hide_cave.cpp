@@ -7,6 +7,10 @@
 namespace quib {
 namespace {
 
+// The cover's states: faded out, and fading back in.
+constexpr std::string_view kOpened = "hide";
+constexpr std::string_view kClosing = "show";
+
 // Null for a collider that is no cave's area.
 Object* CaveOf(const Collider& area) {
   Object* group = &area.GetObject();
@@ -17,12 +21,14 @@ Object* CaveOf(const Collider& area) {
 
 }  // namespace
 
+// The fade starts at once, so that of two calls within one frame the later wins, and a cover
+// that is already as asked does not fade again from the other end.
 void ShowCaveCover(const Object& group, bool show) {
   for (const Object* brick : group.Children()) {
     if (brick->ChildCount() == 0) continue;
-    if (const auto cover = brick->ChildAt(0).Get<Animator>()) {
-      cover->SetTrigger(show ? "show" : "hide");
-    }
+    const auto cover = brick->ChildAt(0).Get<Animator>();
+    if (!cover || (cover->State() == kOpened) != show) continue;
+    cover->Play(show ? kClosing : kOpened);
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace quib {
 
-// Sets the trigger "show" or "hide" on the animator of each cover brick's first child.
+// Fades in ("show") or out ("hide") the animator of each cover brick's first child.
 void ShowCaveCover(const Object& group, bool show);
 
 // On the hero: fades a hidden cave's cover while the hero is inside. A cave is a group of cover

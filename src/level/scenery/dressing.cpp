@@ -1,6 +1,5 @@
 #include "level/scenery/dressing.h"
 
-#include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -9,6 +8,7 @@
 #include "framework/defs/game_define.h"
 #include "framework/res/res.h"
 #include "level/hero/hero.h"
+#include "level/hero/hide_cave.h"
 
 namespace quib {
 namespace {
@@ -27,11 +27,8 @@ void chunck::Init(TmxObject& mapObject, const MapProperties& /*props*/) {
   GetObject().Move(kUp * (std::trunc(tiles.y) * GameDefine::TileBite / 2));
 }
 
-void doubleCaveBrick::TellCovers(const Collider& visitor, const char* trigger) const {
-  if (!visitor.GetObject().Get<Hero>()) return;
-  for (const Object* cover : GetObject().Children()) {
-    cover->ChildAt(0).Require<Animator>().SetTrigger(trigger);
-  }
+void doubleCaveBrick::TellCovers(const Collider& visitor, bool show) const {
+  if (visitor.GetObject().Get<Hero>()) ShowCaveCover(GetObject(), show);
 }
 
 void hideCaveBrick::Init(TmxObject& /*mapObject*/, const MapProperties& props) {

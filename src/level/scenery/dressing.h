@@ -17,11 +17,11 @@ class chunck final : public Component, public ICustomActor {
 // A cave on its own: the covers below it fade while the hero is in its trigger.
 class doubleCaveBrick final : public Component {
  public:
-  void OnTriggerEnter(Collider& other) override { TellCovers(other, "hide"); }
-  void OnTriggerExit(Collider& other) override { TellCovers(other, "show"); }
+  void OnTriggerEnter(Collider& other) override { TellCovers(other, false); }
+  void OnTriggerExit(Collider& other) override { TellCovers(other, true); }
 
  private:
-  void TellCovers(const Collider& visitor, const char* trigger) const;
+  void TellCovers(const Collider& visitor, bool show) const;
 };
 
 // A cover that shows the world's cave picture of the number "spriteID".

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
+#include "framework/util/game_util.h"
 
 namespace quib {
 namespace {
@@ -54,7 +55,8 @@ void waveTest::Splash(const Object& cause, float waveHeight) {
 }
 
 void waveTest::OnFrame() {
-  if (Singleton<Input>().KeyPressed(Key::A)) isAnim_ = true;
+  // A tester's shortcut: for players A is the key that walks left.
+  if (GameUtil::isDebugBuild() && Singleton<Input>().KeyPressed(Key::A)) isAnim_ = true;
   if (!isAnim_) return;
   time_ += kRippleTimePerFrame;
   Surface().material.Set("_WaveTime", kRippleTime - time_);

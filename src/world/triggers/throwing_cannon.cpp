@@ -28,12 +28,12 @@ void SuperCannon::CheckContent() const {
 void SuperCannon::OnCreate() {
   flyTime_ = std::max(kSecondsPerUnit * target->LocalPosition().Length(), kStepSeconds);
   if (!barrel) return;
-  const Vec2 aim = LaunchSpeed(GetObject().Position());
+  const Vec2 aim = FlightFrom(GetObject().Position()).speed;
   barrel->SetAngle(std::atan2(aim.y, aim.x) * kRadToDeg);
 }
 
-Vec2 SuperCannon::LaunchSpeed(Vec2 from) const {
-  return (target->Position() - from) / flyTime_ - kUp * (gravity / 2 * flyTime_);
+ArcFlight SuperCannon::FlightFrom(Vec2 from) const {
+  return ArcFlight::To(target->Position() - from, flyTime_, gravity);
 }
 
 void SuperCannon::OnTriggerEnter(Collider& other) {
@@ -46,11 +46,10 @@ void SuperCannon::OnTriggerEnter(Collider& other) {
 void SuperCannon::OnStep() {
   if (!hero_) return;
   HeroData::This()->SetHeroState(HeroState::TRANSFER);
-  if (speed_ == Vec2{}) speed_ = LaunchSpeed(hero_->Position());
-  dTime_ += kStepSeconds;
-  hero_->Move((speed_ + kUp * (gravity * dTime_)) * kStepSeconds);
+  if (!flight_) flight_ = FlightFrom(hero_->Position());
+  hero_->Move(flight_->Advance(kStepSeconds));
   // A long flight strays from the true arc by more than the landing distance.
-  if (dTime_ >= flyTime_) hero_->SetPosition(target->Position());
+  if (flight_->dTime >= flyTime_) hero_->SetPosition(target->Position());
   if (Distance(hero_->Position(), target->Position()) < kLandingDistance) Land();
 }
 
@@ -58,8 +57,7 @@ void SuperCannon::Land() {
   hero_ = nullptr;
   Message::Send(MsgType::GAME_PAD_STATUS, MsgSubType::ACTIVE);
   Message::Send(MsgType::TRANSFER, MsgSubType::ACTIVE);
-  dTime_ = 0;
-  speed_ = {};
+  flight_.reset();
 }
 
 REGISTER_COMPONENT(SuperCannon);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
 #include "framework/engine_names.h"
+#include "level/objects/arc_flight.h"
 
 namespace quib {
 
@@ -23,14 +26,14 @@ class SuperCannon final : public Component {
 
  private:
   void OnStep() override;
-  Vec2 LaunchSpeed(Vec2 from) const;
+  ArcFlight FlightFrom(Vec2 from) const;
   void Land();
 
   // Null between flights.
   Ref<Object> hero_;
-  Vec2 speed_;
+  // Set out from where the hero is at the first step of a flight.
+  std::optional<ArcFlight> flight_;
   float flyTime_ = 0;
-  float dTime_ = 0;
 };
 
 }  // namespace quib

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "level/objects/arc_flight.h"
 #include "world/monsters/monster_buff_data.h"
-#include "world/monsters/projectiles/arc_flight.h"
 
 namespace quib {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "level/objects/arc_flight.h"
 #include "world/monsters/monster_buff_data.h"
-#include "world/monsters/projectiles/arc_flight.h"
 
 namespace quib {
 

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/core.h"
+#include "tests/support/test_level.h"
+
+namespace quib {
+namespace {
+
+// Each thing is caught in the middle of its motion by a pause, then by the hero's death, and then
+// by leaving the level. Whatever is still under way must come to nothing, without an exception.
+TEST(LevelWorld, StopsCleanlyInAPauseADeathOrLeavingInMidMotion) {
+  struct Case {
+    const char* sketch;
+    Vec2 heroAt;  // tiles; (0, 0) leaves the hero where the sketch puts it
+    float seconds;
+  };
+  const Case cases[] = {
+      {"|    V\n|    V\n| H  V\n|######", {}, 0.5f},
+      {"| H  S  \n|########", {4.5f, 3}, 0.5f},
+      {"| H      \n|##vvvv###\n|#      ##\n|#########", {4, 3}, 1.3f},
+      {"| H       \n|    ++   \n|          \n|##########", {4.5f, 3}, 0.9f},
+      {"L = Lift dir=L rightrang=6\n|\n| H  LLL\n|##########", {5.5f, 2}, 1},
+      {"|          \n| H  LLLLLLL \n|           \n|           \n|           \n|###########",
+       {4, 5},
+       1.5f},
+      {"r = RollingPinwheel range=3\n|\n|\n|\n|\n|\n|        r\n|\n|\n|\n|#  H\n|##############",
+       {11.5f, 7},
+       0.8f},
+      {"O = Boulder trigger=-6\n| H      O \n|##########", {4, 1}, 0.5f},
+      {"| H \n|###\nat 1,1 FireBall interval=0.5", {}, 0.8f},
+      {"|#####\n|  I  \n|     \n|     \n|     \n| H   \n|#####", {2.5f, 1}, 0.6f},
+      {"f = Frog rest=0.2\n| H      f  \n|############", {}, 1.4f},
+      {"p = Pig toLeft=0 toRight=0\n|#H      p    #\n|##############", {6, 1}, 1.5f},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.sketch);
+    TestLevel level(tried.sketch);
+    if (tried.heroAt != Vec2{}) TestLevel::PutHeroAt(tried.heroAt);
+    level.Run(tried.seconds);
+    Core::inst().Pause();
+    level.Run(0.3f);
+    Core::inst().Resume();
+    level.RunFrames(2);
+    MsgKillSomeOne::inst().Send(nullptr, TestLevel::HeroObject(), DeathType::monster, 1);
+    level.Run(0.4f);
+    EXPECT_EQ(TestLevel::Lives(), 4);
+    level.Leave();
+    level.Run(2);
+  }
+}
+
+}  // namespace
+}  // namespace quib
