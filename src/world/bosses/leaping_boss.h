@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "level/objects/arc_flight.h"
 #include "world/bosses/boss_module.h"
 #include "world/monsters/monster_kinds.h"
-#include "world/monsters/projectiles/arc_flight.h"
 
 namespace quib {
 
