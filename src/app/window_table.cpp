@@ -40,9 +40,13 @@
 #include "ui/level/result/revive_window.h"
 #include "ui/level/story_window.h"
 #include "ui/lobby/achievement_window.h"
+#include "ui/lobby/ad_boss_reward_window.h"
+#include "ui/lobby/bet_window.h"
+#include "ui/lobby/box_reward_window.h"
 #include "ui/lobby/hero_select_window.h"
 #include "ui/lobby/home_window.h"
 #include "ui/lobby/lobby_window.h"
+#include "ui/lobby/login_reward_window.h"
 #include "ui/lobby/select_world_window.h"
 
 namespace quib::WinTool {
@@ -79,6 +83,10 @@ std::vector<WindowInfo> LobbyWindows() {
   return {
       Row<LobbyWindow>(WindowId::LOBBY, WindowKind::Screen),
       Row<SelectWorldWindow>(WindowId::SELECT_WORLD, WindowKind::Screen),
+      Row<BoxRewardWindow>(WindowId::ENTER_LEVEL_REWARD_BOX, WindowKind::Popup),
+      Row<LoginRewardWindow>(WindowId::LOGIN_REWARD, WindowKind::Popup),
+      Row<BetWindow>(WindowId::BET, WindowKind::Popup),
+      Row<ADBossRewardWindow>(WindowId::AD_BOSS_REWARD, WindowKind::Popup),
       Row<HeroSelectWindow>(WindowId::HERO_SELECT, WindowKind::Popup),
       Row<AchievementWindow>(WindowId::ACHIEVEMENT, WindowKind::Popup),
   };

@@ -66,6 +66,18 @@ TEST_F(LevelEntry, LeadsFromNoVitalityThroughBothShops) {
   EXPECT_EQ(TestGame::Count(ItemType::VITALITY), 11);
 }
 
+TEST_F(LevelEntry, KeepsTheLobbysCountersAwayWhileAShopHasItsOwn) {
+  const auto barShown = [] { return playtest::FindWidget(LOBBY, "topBar")->visible; };
+  TestGame::SetCount(ItemType::VITALITY, 1);
+  Choose(101);
+  game_.Run("until ENTER_LEVEL");
+  EXPECT_FALSE(barShown());
+  game_.Run("tap ENTER_LEVEL btnPlay2 \n until EXCHANGE_ITEM \n wait 0.5");
+  EXPECT_FALSE(barShown());
+  game_.Run("tap EXCHANGE_ITEM btnClose \n wait 0.5");
+  EXPECT_TRUE(barShown());
+}
+
 TEST_F(LevelEntry, WaivesMissingStarsForTenGemsOnce) {
   TestGame::SetCount(ItemType::GEM, 25);
   Choose(102);

@@ -5,6 +5,7 @@
 #include "framework/core/core.h"
 #include "framework/messages/typed_messages.h"
 #include "framework/window/win_tool.h"
+#include "services/ads/ad_tool.h"
 #include "tests/support/test_game.h"
 #include "ui/common/store/claim_links.h"
 
@@ -46,6 +47,16 @@ TEST(Shop, GreysRowsUntilTheyCanBePaid) {
   game.Run("tap EXCHANGE_ITEM itemList/itemList/0/btnBuy \n closead \n until CLAIM_REWARD");
   EXPECT_EQ(TestGame::Text(CLAIM_REWARD, "comGEM/txtCnt"), "20");
   EXPECT_EQ(TestGame::Count(ItemType::GEM), 25);
+  EXPECT_TRUE(IsGreyed("0"));
+}
+
+TEST(Shop, GreysTheVideoRowWhileVideosAreLockedThoughOneIsLoaded) {
+  TestGame game;
+  // The second level loads a video ahead of the win that unlocks them.
+  game.Run("level 2");
+  game.WaitUntil([] { return AdTool::inst().IsRewardAvaiable(); });
+  OpenShop(ItemType::GEM);
+  game.Run("until EXCHANGE_ITEM");
   EXPECT_TRUE(IsGreyed("0"));
 }
 

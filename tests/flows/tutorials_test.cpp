@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/config/cfg_managers.h"
+#include "engine/widgets/controller.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "framework/save/prefs_key.h"
 #include "framework/save/prefs_manager.h"
@@ -111,6 +114,31 @@ TEST(Tutorials, GoOnPastAnOperationThatFails) {
   WinTool::OpenWindow(SETTING);
   game.Run("until HINT_GUIDE \n tap HINT_GUIDE btnFpsLow \n wait 0.5");
   EXPECT_EQ(SavedAsFinished(), std::vector{1});
+}
+
+// The hint holds the day's button meanwhile, so the window must not look for it among its list.
+TEST(Tutorials, PointAtTheFirstDailyGiftAndLetItBeTaken) {
+  TestGame game;
+  TestGame::CompleteLevelsUpTo(5, false);
+  TutorialManager::inst().FinishTutorial(kNewWorld);
+  game.GoToLobby();
+  const int gemsBefore = TestGame::Count(ItemType::GEM);
+  game.Run("tap LOBBY BtnDailyReward \n until HINT_GUIDE 3 \n tap HINT_GUIDE btn0");
+  game.Run("until CLAIM_REWARD \n tap CLAIM_REWARD btnClaim \n wait 1");
+  EXPECT_FALSE(TestGame::Shows(HINT_GUIDE));
+  const GameConfigDailyReward& first = *DailyRewardCfgManager::inst().GetConfig(0);
+  ASSERT_EQ(first.itemType, static_cast<int>(ItemType::GEM));
+  EXPECT_EQ(TestGame::Count(ItemType::GEM), gemsBefore + first.count);
+  EXPECT_EQ(playtest::FindWidget(LOGIN_REWARD, "listBeforeMax/btn0")
+                .As<Panel>()
+                ->FindController("state")
+                ->SelectedPage(),
+            "0");
+
+  game.Restart();
+  game.GoToLobby();
+  game.Run("tap LOBBY BtnDailyReward \n until LOGIN_REWARD");
+  ExpectNoHintFor(game, 2);
 }
 
 }  // namespace

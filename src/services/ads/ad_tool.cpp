@@ -65,8 +65,10 @@ void AdTool::UnlockAd() {
 }
 
 void AdTool::SetIsRewardUnlock(bool unlocked) {
-  isRewardUnlock = unlocked;
+  const bool changed = std::exchange(isRewardUnlock, unlocked) != unlocked;
   PrefsManager::inst().SetBool(PrefsKey::APP_IS_REWARD_AD_UNLOCK, unlocked);
+  // A video that had loaded before may be offered from now on, or no longer.
+  if (changed) Message::Send(MsgType::ADS_STATE_CHANGE);
 }
 
 void AdTool::UnlockRewardAd() {

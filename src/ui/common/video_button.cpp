@@ -5,10 +5,13 @@
 #include "services/ads/ad_tool.h"
 
 namespace quib {
+
+bool IsVideoReady() { return AdTool::inst().IsRewardUnlock() && AdTool::inst().IsRewardAvaiable(); }
+
 namespace {
 
 void FollowVideo(Widget& button, void (*show)(Widget& button, bool ready)) {
-  const auto refresh = [&button, show] { show(button, AdTool::inst().IsRewardAvaiable()); };
+  const auto refresh = [&button, show] { show(button, IsVideoReady()); };
   refresh();
   Message::AddListener(MsgType::ADS_STATE_CHANGE, {&button, refresh});
 }

@@ -239,7 +239,8 @@ void LobbyWindow::onGameUIAction(MsgSubType action) {
   if (action == MsgSubType::HIDE_LOBBY) {
     ui_->topBar->visible = false;
   } else if (action == MsgSubType::SHOW_LOBBY && !WinTool::IsShowing(WindowId::ENTER_LEVEL) &&
-             !WinTool::IsShowing(WindowId::EXCHANGE_ITEM)) {
+             // Shops stack, and the one left on top shows counters of its own.
+             !WinTool::HasWindowOpened(WindowId::EXCHANGE_ITEM)) {
     ui_->topBar->visible = true;
   }
 }

@@ -9,6 +9,11 @@
 #include "framework/res/res.h"
 #include "framework/util/component_helper.h"
 #include "level/behaviours/object_became.h"
+#include "world/bosses/fire_boss.h"
+#include "world/bosses/leaping_boss.h"
+#include "world/bosses/rolling_boss.h"
+#include "world/bosses/spike_boss.h"
+#include "world/bosses/sword_storm_boss.h"
 #include "world/monsters/modules/anger.h"
 #include "world/monsters/modules/contact.h"
 #include "world/monsters/modules/crawling.h"
@@ -50,6 +55,30 @@ constexpr Module kModules[] = {
     Removable<MonsterBuff_Slime>(Type::MonsterBuff_Slime),
     Removable<MonsterBuff_SelfKilling>(Type::MonsterBuff_SelfKilling),
     Lasting<MonsterBuff_Parabola>(Type::MonsterBuffParema_Parabola),
+    Lasting<MonsterBuff_Boss1>(Type::MonsterBuffParema_Boss1),
+    Lasting<MonsterBuff_Boss2>(Type::MonsterBuffParema_Boss2),
+    Lasting<MonsterBuff_Boss3>(Type::MonsterBuffParema_Boss3),
+    Lasting<MonsterBuff_Boss4>(Type::MonsterBuffParema_Boss4),
+    Lasting<MonsterBuff_Boss5>(Type::MonsterBuffParema_Boss5),
+};
+
+// The graph of each boss module.
+struct Graph {
+  Type type;
+  const MonsterBuffParema_Boss& (*block)(const MonsterBuffData&);
+};
+
+template <auto kBlock>
+const MonsterBuffParema_Boss& BlockOf(const MonsterBuffData& data) {
+  return data.*kBlock;
+}
+
+constexpr Graph kGraphs[] = {
+    {Type::MonsterBuffParema_Boss1, &BlockOf<&MonsterBuffData::Boss1>},
+    {Type::MonsterBuffParema_Boss2, &BlockOf<&MonsterBuffData::Boss2>},
+    {Type::MonsterBuffParema_Boss3, &BlockOf<&MonsterBuffData::Boss3>},
+    {Type::MonsterBuffParema_Boss4, &BlockOf<&MonsterBuffData::Boss4>},
+    {Type::MonsterBuffParema_Boss5, &BlockOf<&MonsterBuffData::Boss5>},
 };
 
 void Demand(bool holds, const char* reason) {
@@ -100,6 +129,11 @@ void MonsterBrain::Check() const {
   const auto& angry = data->Angry;
   Demand(angry.hp.size() == angry.angryType.size() && angry.hp.size() == angry.brains.size(),
          "the three lists of Angry must have one length");
+  for (const Graph& graph : kGraphs) {
+    if (!Lists(graph.type)) continue;
+    Demand(Lists(Type::MonsterBuff_Hp), "a boss needs hit points");
+    graph.block(*data).fsmData.Check(data->Hp.hp);
+  }
   const auto& spawn = data->Spawn;
   if (spawn.spawnType == SpawnType::None) return;
   Demand(spawn.child != nullptr, "Spawn needs a child");

@@ -96,7 +96,12 @@ void MonsterBuffData::Describe(Fields<MonsterBuffData>& fields) {
       .Add("Angry", &MonsterBuffData::Angry)
       .Add("Spawn", &MonsterBuffData::Spawn)
       .Add("Hp", &MonsterBuffData::Hp)
-      .Add("SelfKilling", &MonsterBuffData::SelfKilling);
+      .Add("SelfKilling", &MonsterBuffData::SelfKilling)
+      .Add("Boss1", &MonsterBuffData::Boss1)
+      .Add("Boss2", &MonsterBuffData::Boss2)
+      .Add("Boss3", &MonsterBuffData::Boss3)
+      .Add("Boss4", &MonsterBuffData::Boss4)
+      .Add("Boss5", &MonsterBuffData::Boss5);
 }
 
 }  // namespace quib

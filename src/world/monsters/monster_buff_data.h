@@ -7,6 +7,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/resources/resources.h"
 #include "level/buffs/buff_base.h"
+#include "world/bosses/boss_graph.h"
 
 namespace engine {
 struct ObjectTemplate;
@@ -133,6 +134,11 @@ struct MonsterBuffData : BuffParema {
   MonsterBuffParema_Spawn Spawn;
   MonsterBuffParema_Hp Hp;
   MonsterBuffParema_SelfKilling SelfKilling;
+  MonsterBuffParema_Boss1 Boss1;
+  MonsterBuffParema_Boss2 Boss2;
+  MonsterBuffParema_Boss3 Boss3;
+  MonsterBuffParema_Boss4 Boss4;
+  MonsterBuffParema_Boss5 Boss5;
 };
 
 }  // namespace quib

@@ -131,6 +131,20 @@ INSTANTIATE_TEST_SUITE_P(Drawing, EitherRenderer,
                          testing::Values(DisplayKind::Software, DisplayKind::Offscreen),
                          [](const auto& info) { return info.index == 0 ? "Software" : "OpenGl"; });
 
+// SDL's software triangles once read outside the page of a large turned picture and crashed.
+TEST(Drawing, TurnsALargePictureInSoftwareAtAnyAngle) {
+  Picture picture;
+  Singleton<Screen>().Resize(2340, 1080);
+  Object& square =
+      TestEngine::Make(R"({"components": {"SpriteRenderer": {"sprite": "test/large/square"}}})");
+  for (int degrees = 0; degrees < 90; degrees += 6) {
+    square.SetLocalAngle(static_cast<float>(degrees));
+    picture.Take();
+    EXPECT_EQ(picture.At({0, 1}), "f00") << degrees;
+    EXPECT_EQ(picture.At({0, -1}), "00f") << degrees;
+  }
+}
+
 TEST(Drawing, SortsByLayerThenOrderThenDepthWithTheMaskAndOverlaysOnTop) {
   Picture picture;
   const auto top = [&] {

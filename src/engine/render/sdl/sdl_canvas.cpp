@@ -22,6 +22,8 @@ constexpr float kLargeArea = 8192;
 
 // Window pixels, too few to be seen.
 constexpr float kSkew = 0.01f;
+// Window pixels of the largest quad that SDL's software triangles draw in one piece.
+constexpr float kLargestSoftwareTriangle = 16384;
 // Text that is being scaled is rasterised at this many sizes to each doubling, not at every one.
 constexpr float kTextSizesPerOctave = 4;
 
@@ -278,6 +280,31 @@ void SdlCanvas::Submit(const Quad& quad) {
     Copy(quad);
     return;
   }
+  // SDL's software triangles overflow their texture coordinates when a large triangle samples far
+  // into a page, and then read outside it: a turned quad is drawn in pieces small enough.
+  const float area = std::abs(Cross(quad.across, quad.down));
+  if (software_ && area > kLargestSoftwareTriangle) {
+    const int pieces = static_cast<int>(std::ceil(std::sqrt(area / kLargestSoftwareTriangle)));
+    const float share = 1.0f / static_cast<float>(pieces);
+    for (int row = 0; row < pieces; ++row) {
+      for (int column = 0; column < pieces; ++column) {
+        Quad piece = quad;
+        piece.across = quad.across * share;
+        piece.down = quad.down * share;
+        piece.corner = quad.corner + quad.across * (share * static_cast<float>(column)) +
+                       quad.down * (share * static_cast<float>(row));
+        piece.source = {quad.source.x + quad.source.width * share * static_cast<float>(column),
+                        quad.source.y + quad.source.height * share * static_cast<float>(row),
+                        quad.source.width * share, quad.source.height * share};
+        AddTriangles(piece);
+      }
+    }
+    return;
+  }
+  AddTriangles(quad);
+}
+
+void SdlCanvas::AddTriangles(const Quad& quad) {
   BeginTriangles(quad.texture, quad.blend, quad.filter);
   for (const int index : {0, 1, 2, 2, 1, 3}) {
     indices_.push_back(static_cast<int>(vertices_.size()) + index);

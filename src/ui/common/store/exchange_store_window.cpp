@@ -11,6 +11,7 @@
 #include "ui/common/common_url.h"
 #include "ui/common/item_display.h"
 #include "ui/common/store/window_effect.h"
+#include "ui/common/video_button.h"
 
 namespace quib {
 namespace {
@@ -122,7 +123,7 @@ void ExchangeStoreWindow::RefreshBuyButtons() {
   for (const auto& buy : buyList_) {
     const auto& goods = *std::any_cast<const GameConfigMerchandise*>(buy->data);
     if (CostsVideo(goods)) {
-      buy->greyed = !AdTool::inst().IsRewardAvaiable();
+      buy->greyed = !IsVideoReady();
     } else if (CostsCoins(goods)) {
       buy->greyed = CharModel::inst().GetItemCnt(ItemType::COIN) < goods.ConsumeValue;
     }

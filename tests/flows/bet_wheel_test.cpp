@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/config/cfg_managers.h"
+#include "data/player/login_reward_model.h"
+#include "engine/widgets/controller.h"
+#include "engine/widgets/panel.h"
+#include "tests/flows/prizes.h"
+#include "ui/common/store/claim_links.h"
+
+namespace quib {
+namespace {
+
+using enum WindowId;
+
+constexpr int kGem = static_cast<int>(ItemType::GEM);
+constexpr int kHeroPiece2 = static_cast<int>(ItemType::HERO_PIECE_2);
+
+// Only the doubled gems of slot 0, the hero piece of slot 1 and the life of slot 3 can be won.
+constexpr char kGemsOrPiece[] = R"(
+  bets { nId: 0 itemType: 11 count: 4 weight: 20 itemTypeAfterMax: 11 }
+  bets { nId: 1 itemType: 202 count: 1 weight: 6 itemTypeAfterMax: 15 }
+  bets { nId: 2 itemType: 12 count: 6 weight: 0 itemTypeAfterMax: 12 }
+  bets { nId: 3 itemType: 7 count: 1 weight: 10 itemTypeAfterMax: 7 }
+  bets { nId: 4 itemType: 11 count: 2 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 5 itemType: 202 count: 3 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 6 itemType: 13 count: 1 weight: 0 itemTypeAfterMax: 13 }
+  bets { nId: 7 itemType: 4 count: 1 weight: 0 itemTypeAfterMax: 4 })";
+
+class Wheel : public testing::Test {
+ protected:
+  explicit Wheel(const char* tables = "") : game({.tables = tables}) {
+    // Unlocking a hero is the hero window's; here it is only asked for.
+    Singleton<ClaimLinks>().checkUnlockHero = {&game,
+                                               [this](int hero) { askedToUnlock.push_back(hero); }};
+    TestGame::CompleteLevelsUpTo(5);
+    TestGame::SetCount(ItemType::GEM, 500);
+    game.GoToLobby();
+    Open();
+  }
+
+  void Open() { game.Run("tap LOBBY btnBet \n until BET \n wait 0.5"); }
+  void Close() { game.Run("tap BET CloseBtn \n wait 0.5"); }
+
+  static int Cost() { return std::stoi(TestGame::Text(BET, "BetBtn/txt")); }
+
+  static ShownPrize Slot(int slot) {
+    const std::string face = "circle_bg/";
+    return {IconOf(BET, face + "pont" + std::to_string(slot)),
+            CountIn(TestGame::Text(BET, face + "txt" + std::to_string(slot)))};
+  }
+  static ShownPrize UnderPointer() {
+    const float turned = std::fmod(playtest::FindWidget(BET, "circle_bg")->rotation, 360.0f);
+    return Slot(static_cast<int>(std::lround(turned / 45)) % 8);
+  }
+
+  // Taps the spin button as fast as a player can, and waits for the wheel to stop.
+  void Spin() {
+    const Vec2 button = playtest::AwaitWidget(game.Driver(), BET, "BetBtn");
+    for (int i = 0; i < 3; ++i) playtest::TapAt(game.Driver(), button);
+    game.WaitUntil([] { return TestGame::Shows(CLAIM_REWARD); }, 4);
+  }
+
+  // Takes what the claim window offers, doubled by a video if asked, and gives what it showed.
+  ShownPrize Take(bool doubled = false) {
+    const bool isOffer = !playtest::FindWidget(CLAIM_REWARD, "btnClaim")->Showing();
+    const char* button = !isOffer ? "btnClaim" : doubled ? "btnDouble" : "btnNoAd";
+    const Vec2 at = playtest::AwaitWidget(game.Driver(), CLAIM_REWARD, button);
+    ShownPrize shown = Claimed();
+    playtest::TapAt(game.Driver(), at);
+    playtest::TapAt(game.Driver(), at);
+    if (doubled) {
+      // Gems fly in, so the window stays long enough to show what the video made of them.
+      game.Run("closead \n wait 0.2");
+      shown = Claimed();
+    }
+    game.WaitUntil([] { return !TestGame::Shows(CLAIM_REWARD); }, 3);
+    return shown;
+  }
+
+  // The change of the inventory that a spin of that price and that prize make.
+  static Holdings Expected(int cost, const ShownPrize& prize) {
+    Holdings change{{kGem, -cost}};
+    change[prize.Type()] += prize.count;
+    if (change[kGem] == 0) change.erase(kGem);
+    return change;
+  }
+
+  TestGame game;
+  std::vector<int> askedToUnlock;
+};
+
+TEST_F(Wheel, EachSpinCostsTwiceTheLastAndPaysTheSlotUnderThePointer) {
+  for (const int cost : {1, 2, 4, 8, 16}) {
+    ASSERT_EQ(Cost(), cost);
+    const Holdings before = Held();
+    Spin();
+    const ShownPrize stopped = UnderPointer();
+    const ShownPrize shown = Take();
+    EXPECT_EQ(shown.icon, stopped.icon) << cost;
+    EXPECT_EQ(shown.count, stopped.count) << cost;
+    EXPECT_EQ(Change(before), Expected(cost, stopped)) << cost;
+    EXPECT_EQ(TestGame::Text(BET, "comGEM/txtCnt"), std::to_string(TestGame::Count(ItemType::GEM)));
+  }
+  Close();
+  game.Run("suspend 86400");
+  Open();
+  EXPECT_EQ(Cost(), 1);
+}
+
+class RiggedWheel : public Wheel {
+ protected:
+  RiggedWheel() : Wheel(kGemsOrPiece) { game.UnlockAds(); }
+};
+
+TEST_F(RiggedWheel, AHeroPieceKeepsTheDoubledGemsAwayForThreeSpins) {
+  std::vector<int> won;
+  bool doubled = false;
+  for (int spin = 0; spin < 8; ++spin) {
+    const Holdings before = Held();
+    const int cost = Cost();
+    Spin();
+    const ShownPrize stopped = UnderPointer();
+    if (stopped.Type() == kGem) doubled = !doubled;
+    const ShownPrize shown = Take(doubled && stopped.Type() == kGem);
+    EXPECT_EQ(shown.count, stopped.Type() == kGem && doubled ? 8 : stopped.count);
+    EXPECT_EQ(Change(before), Expected(cost, shown)) << spin;
+    won.push_back(stopped.Type());
+  }
+  ASSERT_NE(std::ranges::count(won, kHeroPiece2), 0) << testing::PrintToString(won);
+  ASSERT_NE(std::ranges::count(won, kGem), 0) << testing::PrintToString(won);
+  for (std::size_t i = 0; i < won.size(); ++i) {
+    if (won[i] != kHeroPiece2) continue;
+    for (std::size_t after = i + 1; after < std::min(won.size(), i + 4); ++after) {
+      EXPECT_NE(won[after], kGem) << "spin " << after;
+    }
+  }
+}
+
+// Only the three pieces of hero 2 in slot 5, whose replacement is three gems.
+constexpr char kPiecesOfHero2[] = R"(
+  bets { nId: 0 itemType: 11 count: 4 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 1 itemType: 202 count: 1 weight: 0 itemTypeAfterMax: 15 }
+  bets { nId: 2 itemType: 12 count: 6 weight: 0 itemTypeAfterMax: 12 }
+  bets { nId: 3 itemType: 7 count: 1 weight: 0 itemTypeAfterMax: 7 }
+  bets { nId: 4 itemType: 11 count: 2 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 5 itemType: 202 count: 3 weight: 10 itemTypeAfterMax: 11 }
+  bets { nId: 6 itemType: 13 count: 1 weight: 0 itemTypeAfterMax: 13 }
+  bets { nId: 7 itemType: 4 count: 1 weight: 0 itemTypeAfterMax: 4 })";
+
+class Hero2Wheel : public Wheel {
+ protected:
+  Hero2Wheel() : Wheel(kPiecesOfHero2) {}
+};
+
+TEST_F(Hero2Wheel, ItsPiecesAskForHero2AndOnceItIsFreeEverySlotPaysItsReplacement) {
+  const int needed = HeroCfgManager::inst().GetHeroConfig(2)->maxPiecesCount;
+  while (TestGame::Count(ItemType::HERO_PIECE_2) < needed) {
+    const Holdings before = Held();
+    const int cost = Cost();
+    Spin();
+    const ShownPrize shown = Take();
+    EXPECT_EQ(shown.Type(), kHeroPiece2);
+    EXPECT_EQ(Change(before), Expected(cost, shown));
+  }
+  EXPECT_EQ(askedToUnlock, std::vector<int>(askedToUnlock.size(), 2));
+  EXPECT_FALSE(askedToUnlock.empty());
+
+  // As the hero window does once the pieces are enough.
+  Close();
+  LoginRewardModel::inst().isHero2Unlocked.Set(true);
+  Open();
+  for (int slot = 0; slot < 8; ++slot) {
+    EXPECT_EQ(Slot(slot).Type(), BetCfgManager::inst().GetConfig(slot)->itemTypeAfterMax) << slot;
+  }
+  for (int spin = 0; spin < 2; ++spin) {
+    const Holdings before = Held();
+    const int cost = Cost();
+    Spin();
+    const ShownPrize stopped = UnderPointer();
+    const ShownPrize shown = Take();
+    EXPECT_EQ(shown.Type(), kGem);
+    EXPECT_EQ(shown.count, stopped.count);
+    EXPECT_EQ(Change(before), Expected(cost, shown)) << spin;
+  }
+}
+
+TEST_F(Wheel, APrizeWonAfterClosingIsPaidOnceAtTheNextOpening) {
+  const Holdings before = Held();
+  game.Run("tap BET BetBtn \n wait 1");
+  Close();
+  game.Wait(3);
+  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  EXPECT_EQ(Change(before), (Holdings{{kGem, -1}}));
+
+  Open();
+  game.WaitUntil([] { return TestGame::Shows(CLAIM_REWARD); }, 2);
+  const ShownPrize shown = Take();
+  EXPECT_EQ(Change(before), Expected(1, shown));
+  EXPECT_EQ(Cost(), 2);
+
+  Close();
+  Open();
+  game.Wait(1);
+  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  EXPECT_EQ(Change(before), Expected(1, shown));
+}
+
+TEST_F(Wheel, OpenedAgainWhileTheClosedWheelTurnsItShowsThePrizeWhenItStops) {
+  const Holdings before = Held();
+  game.Run("tap BET BetBtn \n wait 0.5");
+  Close();
+  Open();
+  game.Run("tap BET BetBtn");
+  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  game.WaitUntil([] { return TestGame::Shows(CLAIM_REWARD); }, 3);
+  const ShownPrize shown = Take();
+  EXPECT_EQ(Change(before), Expected(1, shown));
+  EXPECT_EQ(Cost(), 2);
+  Close();
+  Open();
+  game.Wait(1);
+  EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  EXPECT_EQ(Change(before), Expected(1, shown));
+}
+
+TEST_F(Wheel, WithoutTheGemsForASpinItOffersTheShopInstead) {
+  struct Case {
+    int gems;
+    int spinsToday;
+    const char* cost;
+  };
+  // Spins counted in an edited file make the largest price, not a negative one.
+  for (const auto& [gems, spinsToday, cost] : {Case{0, 0, "1"}, Case{500, 40, "2147483647"}}) {
+    Close();
+    TestGame::SetCount(ItemType::GEM, gems);
+    LoginRewardModel::inst().betDate.Set(LoginRewardModel::GetTime());
+    LoginRewardModel::inst().betCount.Set(spinsToday);
+    Open();
+    const Holdings before = Held();
+    game.Run("tap BET BetBtn \n until EXCHANGE_ITEM \n wait 3");
+    EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+    EXPECT_EQ(TestGame::Text(BET, "BetBtn/txt"), cost);
+    EXPECT_EQ(playtest::FindWidget(BET, "circle_bg")->rotation, 0);
+    EXPECT_EQ(Change(before), Holdings{});
+    game.Run("tap EXCHANGE_ITEM btnClose \n wait 0.5");
+  }
+}
+
+}  // namespace
+}  // namespace quib
