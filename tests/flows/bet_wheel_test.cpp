@@ -206,6 +206,36 @@ TEST_F(Wheel, APrizeWonAfterClosingIsPaidOnceAtTheNextOpening) {
   EXPECT_EQ(Change(before), Expected(1, shown));
 }
 
+// Only the doubled gems of slot 0 can be won.
+constexpr char kOnlyDoubledGems[] = R"(
+  bets { nId: 0 itemType: 11 count: 4 weight: 10 itemTypeAfterMax: 11 }
+  bets { nId: 1 itemType: 202 count: 1 weight: 0 itemTypeAfterMax: 15 }
+  bets { nId: 2 itemType: 12 count: 6 weight: 0 itemTypeAfterMax: 12 }
+  bets { nId: 3 itemType: 7 count: 1 weight: 0 itemTypeAfterMax: 7 }
+  bets { nId: 4 itemType: 11 count: 2 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 5 itemType: 202 count: 3 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 6 itemType: 13 count: 1 weight: 0 itemTypeAfterMax: 13 }
+  bets { nId: 7 itemType: 4 count: 1 weight: 0 itemTypeAfterMax: 4 })";
+
+class DoubledGemsWheel : public Wheel {
+ protected:
+  DoubledGemsWheel() : Wheel(kOnlyDoubledGems) { game.UnlockAds(); }
+};
+
+// The video's offer belongs to the spin that the player watched.
+TEST_F(DoubledGemsWheel, DoubledGemsWonAfterClosingArePaidWithoutTheOffer) {
+  const Holdings before = Held();
+  game.Run("tap BET BetBtn \n wait 1");
+  Close();
+  game.Wait(3);
+  Open();
+  game.WaitUntil([] { return TestGame::Shows(CLAIM_REWARD); }, 2);
+  EXPECT_TRUE(playtest::FindWidget(CLAIM_REWARD, "btnClaim")->Showing());
+  const ShownPrize shown = Take();
+  EXPECT_EQ(shown.count, 4);
+  EXPECT_EQ(Change(before), Expected(1, shown));
+}
+
 TEST_F(Wheel, OpenedAgainWhileTheClosedWheelTurnsItShowsThePrizeWhenItStops) {
   const Holdings before = Held();
   game.Run("tap BET BetBtn \n wait 0.5");
