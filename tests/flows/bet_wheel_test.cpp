@@ -169,6 +169,7 @@ TEST_F(Hero2Wheel, ItsPiecesFreeHero2AndThenEverySlotPaysItsReplacement) {
   EXPECT_EQ(LoginRewardModel::inst().heroSelectIndex.Get(), 2);
   EXPECT_EQ(std::ranges::count(game.events, "hero2_unlock"), 1);
   game.Run("tap HERO_SELECT btnClose \n wait 0.5");
+  EXPECT_TRUE(playtest::FindWidget(LOBBY, "topBar")->visible);
   Open();
   for (int slot = 0; slot < 8; ++slot) {
     EXPECT_EQ(Slot(slot).Type(), BetCfgManager::inst().GetConfig(slot)->itemTypeAfterMax) << slot;
