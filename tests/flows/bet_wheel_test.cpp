@@ -8,7 +8,6 @@
 #include "engine/widgets/controller.h"
 #include "engine/widgets/panel.h"
 #include "tests/flows/prizes.h"
-#include "ui/common/store/claim_links.h"
 
 namespace quib {
 namespace {
@@ -32,9 +31,6 @@ constexpr char kGemsOrPiece[] = R"(
 class Wheel : public testing::Test {
  protected:
   explicit Wheel(const char* tables = "") : game({.tables = tables}) {
-    // Unlocking a hero is the hero window's; here it is only asked for.
-    Singleton<ClaimLinks>().checkUnlockHero = {&game,
-                                               [this](int hero) { askedToUnlock.push_back(hero); }};
     TestGame::CompleteLevelsUpTo(5);
     TestGame::SetCount(ItemType::GEM, 500);
     game.GoToLobby();
@@ -89,7 +85,6 @@ class Wheel : public testing::Test {
   }
 
   TestGame game;
-  std::vector<int> askedToUnlock;
 };
 
 TEST_F(Wheel, EachSpinCostsTwiceTheLastAndPaysTheSlotUnderThePointer) {
@@ -155,9 +150,10 @@ class Hero2Wheel : public Wheel {
   Hero2Wheel() : Wheel(kPiecesOfHero2) {}
 };
 
-TEST_F(Hero2Wheel, ItsPiecesAskForHero2AndOnceItIsFreeEverySlotPaysItsReplacement) {
+TEST_F(Hero2Wheel, ItsPiecesFreeHero2AndThenEverySlotPaysItsReplacement) {
   const int needed = HeroCfgManager::inst().GetHeroConfig(2)->maxPiecesCount;
   while (TestGame::Count(ItemType::HERO_PIECE_2) < needed) {
+    ASSERT_FALSE(LoginRewardModel::inst().isHero2Unlocked.Get());
     const Holdings before = Held();
     const int cost = Cost();
     Spin();
@@ -165,12 +161,15 @@ TEST_F(Hero2Wheel, ItsPiecesAskForHero2AndOnceItIsFreeEverySlotPaysItsReplacemen
     EXPECT_EQ(shown.Type(), kHeroPiece2);
     EXPECT_EQ(Change(before), Expected(cost, shown));
   }
-  EXPECT_EQ(askedToUnlock, std::vector<int>(askedToUnlock.size(), 2));
-  EXPECT_FALSE(askedToUnlock.empty());
 
-  // As the hero window does once the pieces are enough.
-  Close();
-  LoginRewardModel::inst().isHero2Unlocked.Set(true);
+  // The last pieces free hero 2, who is shown chosen in place of the wheel.
+  game.Run("until HERO_SELECT \n wait 0.5");
+  EXPECT_FALSE(TestGame::Shows(BET));
+  EXPECT_TRUE(LoginRewardModel::inst().isHero2Unlocked.Get());
+  EXPECT_EQ(LoginRewardModel::inst().heroSelectIndex.Get(), 2);
+  EXPECT_EQ(std::ranges::count(game.events, "hero2_unlock"), 1);
+  game.Run("tap HERO_SELECT btnClose \n wait 0.5");
+  EXPECT_TRUE(playtest::FindWidget(LOBBY, "topBar")->visible);
   Open();
   for (int slot = 0; slot < 8; ++slot) {
     EXPECT_EQ(Slot(slot).Type(), BetCfgManager::inst().GetConfig(slot)->itemTypeAfterMax) << slot;
@@ -205,6 +204,36 @@ TEST_F(Wheel, APrizeWonAfterClosingIsPaidOnceAtTheNextOpening) {
   Open();
   game.Wait(1);
   EXPECT_FALSE(TestGame::Shows(CLAIM_REWARD));
+  EXPECT_EQ(Change(before), Expected(1, shown));
+}
+
+// Only the doubled gems of slot 0 can be won.
+constexpr char kOnlyDoubledGems[] = R"(
+  bets { nId: 0 itemType: 11 count: 4 weight: 10 itemTypeAfterMax: 11 }
+  bets { nId: 1 itemType: 202 count: 1 weight: 0 itemTypeAfterMax: 15 }
+  bets { nId: 2 itemType: 12 count: 6 weight: 0 itemTypeAfterMax: 12 }
+  bets { nId: 3 itemType: 7 count: 1 weight: 0 itemTypeAfterMax: 7 }
+  bets { nId: 4 itemType: 11 count: 2 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 5 itemType: 202 count: 3 weight: 0 itemTypeAfterMax: 11 }
+  bets { nId: 6 itemType: 13 count: 1 weight: 0 itemTypeAfterMax: 13 }
+  bets { nId: 7 itemType: 4 count: 1 weight: 0 itemTypeAfterMax: 4 })";
+
+class DoubledGemsWheel : public Wheel {
+ protected:
+  DoubledGemsWheel() : Wheel(kOnlyDoubledGems) { game.UnlockAds(); }
+};
+
+// The video's offer belongs to the spin that the player watched.
+TEST_F(DoubledGemsWheel, DoubledGemsWonAfterClosingArePaidWithoutTheOffer) {
+  const Holdings before = Held();
+  game.Run("tap BET BetBtn \n wait 1");
+  Close();
+  game.Wait(3);
+  Open();
+  game.WaitUntil([] { return TestGame::Shows(CLAIM_REWARD); }, 2);
+  EXPECT_TRUE(playtest::FindWidget(CLAIM_REWARD, "btnClaim")->Showing());
+  const ShownPrize shown = Take();
+  EXPECT_EQ(shown.count, 4);
   EXPECT_EQ(Change(before), Expected(1, shown));
 }
 

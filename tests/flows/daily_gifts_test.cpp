@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/config/cfg_managers.h"
 #include "data/player/login_reward_model.h"
+#include "data/running/game_model.h"
 #include "engine/widgets/controller.h"
 #include "engine/widgets/panel.h"
 #include "tests/flows/prizes.h"
-#include "ui/common/store/claim_links.h"
 
 namespace quib {
 namespace {
@@ -17,9 +19,6 @@ constexpr int kDay = 24 * 3600;  // seconds
 class DailyGifts : public testing::Test {
  protected:
   DailyGifts() {
-    // Unlocking a hero is the hero window's; here it is only asked for.
-    Singleton<ClaimLinks>().checkUnlockHero = {&game,
-                                               [this](int hero) { askedToUnlock.push_back(hero); }};
     TestGame::CompleteLevelsUpTo(5);
     game.GoToLobby();
   }
@@ -53,7 +52,6 @@ class DailyGifts : public testing::Test {
 
   TestGame game;
   std::vector<ShownPrize> claimed;
-  std::vector<int> askedToUnlock;
 };
 
 TEST_F(DailyGifts, AWeekOfGiftsGivesHero1AndThenTheLaterWeeksRepeat) {
@@ -70,6 +68,19 @@ TEST_F(DailyGifts, AWeekOfGiftsGivesHero1AndThenTheLaterWeeksRepeat) {
     EXPECT_EQ(claimed.back().icon, gift.icon) << day;
     EXPECT_EQ(claimed.back().count, gift.count) << day;
     shown[gift.Type()] += gift.count;
+    if (day == 6) {
+      // The week's last pieces free hero 1, who is shown chosen in place of the gifts.
+      game.Run("until HERO_SELECT \n wait 0.5");
+      EXPECT_FALSE(TestGame::Shows(LOGIN_REWARD));
+      EXPECT_EQ(LoginRewardModel::inst().heroSelectIndex.Get(), 1);
+      EXPECT_EQ(playtest::FindWidget(HERO_SELECT, "list/1")
+                    .As<Panel>()
+                    ->FindController("isSelected")
+                    ->SelectedPage(),
+                "1");
+      game.Run("tap HERO_SELECT btnClose \n wait 0.5");
+      Open();
+    }
     const std::string tomorrow =
         Card(day + 1 < 7 ? "listBeforeMax" : "listAfterMax", (day + 1) % 7);
     EXPECT_EQ(Page(tomorrow), "2") << day;
@@ -86,8 +97,15 @@ TEST_F(DailyGifts, AWeekOfGiftsGivesHero1AndThenTheLaterWeeksRepeat) {
   EXPECT_EQ(Change(before), shown);
   EXPECT_EQ(TestGame::Count(ItemType::HERO_PIECE_1),
             HeroCfgManager::inst().GetHeroConfig(1)->maxPiecesCount);
-  EXPECT_EQ(askedToUnlock, (std::vector<int>{1, 1, 1}));
+  EXPECT_TRUE(LoginRewardModel::inst().isHero1Unlocked.Get());
   EXPECT_EQ(LoginRewardModel::inst().dailyRewardCount.Get(), 8);
+  EXPECT_EQ(std::ranges::count(game.events, "hero1_unlock"), 1);
+
+  // Hero 1 then plays, with its own lives and apples.
+  game.Run("tap LOBBY theme/5 \n until ENTER_LEVEL \n tap ENTER_LEVEL btnPlay2 \n until GAME");
+  const GameConfigHeroSelect& hero1 = *HeroCfgManager::inst().GetHeroConfig(1);
+  EXPECT_EQ(GameModel::inst().levelData()->life, hero1.hp);
+  EXPECT_EQ(GameModel::inst().levelData()->bullets, hero1.bulletCount);
 }
 
 }  // namespace

@@ -50,6 +50,32 @@ TEST(Tutorials, LeadFromTheMapToTheNewWorldOnceItIsOpen) {
   ExpectNoHintFor(game, 3);
 }
 
+// Every level up to the second world's last, and the third world's first.
+TestGameOptions ThroughTheSecondWorld() {
+  TestGameOptions options;
+  for (int id = 1; id <= 5; ++id) options.sketches[id] = TestGame::kShortCourse;
+  for (int id = 101; id <= 121; ++id) options.sketches[id] = TestGame::kShortCourse;
+  options.sketches[201] = TestGame::kShortCourse;
+  return options;
+}
+
+TEST(Tutorials, LeadToTheThirdWorldOnceTheSecondIsWon) {
+  TestGame game(ThroughTheSecondWorld());
+  TestGame::CompleteLevelsUpTo(120, false);
+  TutorialManager::inst().FinishTutorial(kNewWorld);
+  game.GoToLobby();
+  game.Run("until HINT_GUIDE 3 \n tap HINT_GUIDE btnMap \n until SELECT_WORLD");
+  game.Run("until HINT_GUIDE 3 \n tap HINT_GUIDE world2 \n until ENTER_LEVEL");
+  EXPECT_EQ(TestGame::Text(ENTER_LEVEL, "title2"), "3-01") << "the third world's first level";
+  EXPECT_THAT(SavedAsFinished(), Contains(kNewWorld + 1));
+
+  game.Restart();
+  game.GoToLobby();
+  ExpectNoHintFor(game, 2);
+  game.Run("tap LOBBY btnMap \n until SELECT_WORLD");
+  ExpectNoHintFor(game, 3);
+}
+
 TEST(Tutorials, WaitForTheirLevelAndLeaveEveryoneElseAlone) {
   TestGame game;
   TestGame::CompleteLevelsUpTo(4, false);

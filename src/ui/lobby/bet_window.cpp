@@ -125,10 +125,7 @@ void BetWindow::ClaimStoredPrize() {
     LogWarning("A stored prize of the wheel is unreadable: " + stored);
     return;
   }
-  StoresController::ConvertMerchandise({.getType = *type,
-                                        .getValue = *count,
-                                        .source = kSource,
-                                        .isDouble = IsDoubledGems(*type, *count)});
+  StoresController::ConvertMerchandise({.getType = *type, .getValue = *count, .source = kSource});
 }
 
 bool BetWindow::IsRotating() { return Singleton<BetWheel>().isTurning; }

@@ -155,10 +155,11 @@ void HeroSelectWindow::UnlockHero(int index) {
                                         : AnalyticsDefine::HERO2_UNLOCK);
   UnlockFlag(index).Set(true);
   LoginRewardModel::inst().heroSelectIndex.Set(index);
-  // From the window that gave the last piece, to the new hero's card.
+  // From the window that gave the last piece, to the new hero's card. Either window hid the
+  // lobby's bar and would have shown it again on its own close.
   WinTool::CloseWindow(isDailyGift ? WindowId::LOGIN_REWARD : WindowId::BET);
   WinTool::OpenWindow(WindowId::HERO_SELECT);
-  if (isDailyGift) Message::Send(MsgType::GAME_UI_ACTION, MsgSubType::SHOW_LOBBY);
+  Message::Send(MsgType::GAME_UI_ACTION, MsgSubType::SHOW_LOBBY);
 }
 
 }  // namespace quib
