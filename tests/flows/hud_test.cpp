@@ -1,8 +1,10 @@
 #include "engine/host/input.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/progress_bar.h"
+#include "framework/core/core.h"
 #include "framework/messages/typed_messages.h"
 #include "framework/window/win_tool.h"
+#include "level/controller/game_controller.h"
 #include "level/objects/roles.h"
 #include "tests/flows/level_flow.h"
 
@@ -190,6 +192,19 @@ TEST(Guides, ASignSpeaksWhileTheHeroIsNearAndTheControlPagesTurnByTaps) {
   }
   EXPECT_FALSE(TestGame::Shows(WindowId::TUTORIAL_CONTROL));
   EXPECT_TRUE(LevelFlow::Playing());
+}
+
+// The sign's own timer stands still with play, so the level must take the hint with it.
+TEST(Guides, ASignsHintGoesWithItsLevel) {
+  LevelFlow game(
+      "g = Guide page=MSG text=JUMP\n"
+      "|   H       g                            D     \n"
+      "|##############################################");
+  game.Run("down right \n until GAME_GUIDE \n wait 0.6 \n up right");
+  Core::inst().Pause(false);
+  GameController::GetSingleton().ToLobby(false);
+  game.Run("until LOBBY \n wait 2");
+  EXPECT_FALSE(WinTool::HasWindowOpened(WindowId::GAME_GUIDE));
 }
 
 }  // namespace

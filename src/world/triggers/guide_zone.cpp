@@ -1,5 +1,7 @@
 #include "world/triggers/guide_zone.h"
 
+#include <utility>
+
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
@@ -54,12 +56,19 @@ void TriggerGuide::HandleTriggerEnter(Collider& other) {
     CloseGuide();
     WinTool::OpenWindow(WindowId::GAME_GUIDE, {Hint()});
   }
+  showing_ = true;
   pendingClose_.Stop();
 }
 
 void TriggerGuide::HandleTriggerExit(Collider&) {
   Core& core = Core::inst();
   pendingClose_ = core.Wait(WAIT_TIME, {&core, [] { CloseGuide(); }});
+}
+
+// The hint belongs to the level: it goes with the sign, whenever the level is left or begun again.
+void TriggerGuide::CustomOnDestroy() {
+  pendingClose_.Stop();
+  if (std::exchange(showing_, false)) CloseGuide();
 }
 
 REGISTER_COMPONENT(TriggerGuide);

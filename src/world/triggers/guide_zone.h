@@ -46,12 +46,15 @@ class TriggerGuide final : public ITrigger {
   void Init() override;
   void HandleTriggerEnter(Collider& other) override;
   void HandleTriggerExit(Collider& other) override;
+  void CustomOnDestroy() override;
   void ShowLit(bool lit) const;
   GameGuideParame Hint() const;
 
   Ref<SpriteRenderer> lightSprite_;
   Ref<SpriteRenderer> darkSprite_;
   RoutineHandle pendingClose_;
+  // The hint that this sign showed is still up, or about to go.
+  bool showing_ = false;
 };
 
 }  // namespace quib
