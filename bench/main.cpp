@@ -137,8 +137,9 @@ void WholeFrame(benchmark::State& state, DisplayKind kind) {
   }
   Budget(state, kind == DisplayKind::Software ? "3 ms mean, 90 MiB peak" : "20 ms mean");
 }
+// The last level of each world that has levels yet.
 void OneLevelOfEachWorld(benchmark::internal::Benchmark* benchmark) {
-  for (const int level : {119, 219, 319, 419, 519}) benchmark->Arg(level);
+  for (const int level : {119, 219, 519}) benchmark->Arg(level);
   benchmark->Unit(benchmark::kSecond)->Iterations(1);
 }
 BENCHMARK_CAPTURE(WholeFrame, Software, DisplayKind::Software)->Apply(OneLevelOfEachWorld);
