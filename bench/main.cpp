@@ -114,11 +114,13 @@ void GameWork(benchmark::State& state) {
     timer.Report(state);
     if (state.range() == 1) single = {timer.MeanMs(), timer.P99Ms()};
   }
-  state.SetLabel(fmt::format("level {}, budget ", kLevel) +
-                 (state.range() == 1 ? std::string("0.25 ms mean, 1 ms p99")
-                                     : fmt::format("{:.3f} ms mean, {:.3f} ms p99 (twice the "
-                                                   "level's own)",
-                                                   2 * single.first, 2 * single.second)));
+  std::string budget = "0.25 ms mean, 1 ms p99";
+  if (state.range() != 1) {
+    budget = single.first > 0
+                 ? fmt::format("{:.3f} ms mean, {:.3f} ms p99", 2 * single.first, 2 * single.second)
+                 : "twice GameWork/1, which did not run";
+  }
+  state.SetLabel(fmt::format("level {}, budget {}", kLevel, budget));
 }
 BENCHMARK(GameWork)->Arg(1)->Arg(4)->Unit(benchmark::kSecond)->Iterations(1);
 
