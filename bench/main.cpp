@@ -2,7 +2,10 @@
 // which gives each benchmark a process of its own, since memory is measured by process.
 #include <fmt/core.h>
 
-#include <cstdlib>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "bench/measures.h"
 #include "data/running/game_model.h"
@@ -13,6 +16,7 @@
 #include "level/controller/game_controller.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/playtest.h"
+#include "ui/lobby/home_window.h"
 
 namespace bench {
 namespace {
@@ -20,25 +24,55 @@ namespace {
 using namespace quib;
 using playtest::Playtest;
 
-// A new process, with its libraries to load, as far as one drawn frame.
-void FirstFrame(benchmark::State& state) {
-  const std::string command = fmt::format(
-      R"(printf 'wait 0.03\nshot /dev/null\ncrash\n' | '{}/quib-playtest' -)", ProgramFolder());
-  for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not start");
-  }
-}
-BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+constexpr double kStartPatienceMs = 10000;
 
-// In real time, at a new player's frame rate.
+// The game itself, started afresh with its own data folder and drawn by SDL's software renderer.
+// Returns the milliseconds until `arrived` holds, or fails the benchmark after ten seconds.
+double TimeToStart(benchmark::State& state, const std::vector<std::string>& environment,
+                   const std::function<bool(const TemporaryFolder&)>& arrived) {
+  const TemporaryFolder folder;
+  std::vector<std::string> variables = environment;
+  variables.emplace_back("SDL_RENDER_DRIVER=software");
+  const Stopwatch watch;
+  const Process game(ProgramFolder() + "/quib", {"--data-dir", folder.Path(), "--size", "1280x720"},
+                     variables, folder.Path());
+  while (!arrived(folder)) {
+    if (watch.Ms() > kStartPatienceMs || !game.Running()) {
+      state.SkipWithError("the game did not get there");
+      return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return watch.Ms();
+}
+
+// The offscreen driver shows no frame, so the one that writes each out stands in for the screen.
+void FirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const double ms =
+        TimeToStart(state, {"SDL_VIDEODRIVER=dummy", "SDL_VIDEO_DUMMY_SAVE_FRAMES=1"},
+                    [](const TemporaryFolder& folder) {
+                      return std::filesystem::exists(folder.Path() + "/SDL_window1-00000001.bmp");
+                    });
+    state.SetIterationTime(ms / 1e3);
+  }
+  Budget(state, "300 ms");
+}
+BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The home window writes a line to the player's log once its Play button takes taps.
 void PlayButton(benchmark::State& state) {
   for (auto _ : state) {
-    Playtest game({.display = DisplayKind::Window});
-    Quality::Set(GameDefine::FrameRate::Low);
-    playtest::AwaitWidget(game, WindowId::HOME, "btnPlay");
+    const double ms =
+        TimeToStart(state, {"SDL_VIDEODRIVER=offscreen"}, [](const TemporaryFolder& folder) {
+          const auto log = ReadFile(folder.Path() + "/player.log");
+          return log && log->find(HomeWindow::kReadyToPlay) != std::string::npos;
+        });
+    state.SetIterationTime(ms / 1e3);
   }
+  Budget(state, "5 s");
 }
-BENCHMARK(PlayButton)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(PlayButton)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(3);
 
 // Lays further copies of all that stands in the level after its end.
 void Lengthen(int times) {
@@ -70,6 +104,7 @@ int HeaviestLevel() {
 // A frame without drawing, in the heaviest level at that many times its length.
 void GameWork(benchmark::State& state) {
   static const int kLevel = HeaviestLevel();
+  static std::pair<double, double> single;  // of the level as it is: mean, 99th percentile
   for (auto _ : state) {
     Playtest game;
     playtest::EnterLevel(game, kLevel);
@@ -77,8 +112,15 @@ void GameWork(benchmark::State& state) {
     const FrameTimer timer;
     PlayRoute(game, kLevel);
     timer.Report(state);
-    state.SetLabel(fmt::format("level {}", kLevel));
+    if (state.range() == 1) single = {timer.MeanMs(), timer.P99Ms()};
   }
+  std::string budget = "0.25 ms mean, 1 ms p99";
+  if (state.range() != 1) {
+    budget = single.first > 0
+                 ? fmt::format("{:.3f} ms mean, {:.3f} ms p99", 2 * single.first, 2 * single.second)
+                 : "twice GameWork/1, which did not run";
+  }
+  state.SetLabel(fmt::format("level {}, budget {}", kLevel, budget));
 }
 BENCHMARK(GameWork)->Arg(1)->Arg(4)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -95,9 +137,11 @@ void WholeFrame(benchmark::State& state, DisplayKind kind) {
     timer.Report(state);
     state.counters["peak_MiB"] = MemoryMiB("VmHWM");
   }
+  Budget(state, kind == DisplayKind::Software ? "3 ms mean, 90 MiB peak" : "20 ms mean");
 }
+// The last level of each world that has levels yet.
 void OneLevelOfEachWorld(benchmark::internal::Benchmark* benchmark) {
-  for (const int level : {119, 219, 319, 419, 519}) benchmark->Arg(level);
+  for (const int level : {119, 219, 519}) benchmark->Arg(level);
   benchmark->Unit(benchmark::kSecond)->Iterations(1);
 }
 BENCHMARK_CAPTURE(WholeFrame, Software, DisplayKind::Software)->Apply(OneLevelOfEachWorld);
@@ -121,6 +165,7 @@ void MemoryGrowth(benchmark::State& state) {
     }
     state.counters["growth_MiB"] = MemoryMiB("VmRSS") - atTenth;
   }
+  Budget(state, "under 2 MiB");
 }
 BENCHMARK(MemoryGrowth)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,34 @@ double ProcessorMs();
 // A figure of /proc/self/status in MiB: "VmRSS" is the memory in use, "VmHWM" its peak.
 double MemoryMiB(const std::string& figure);
 
+// Prints the budget beside the benchmark's figures.
+void Budget(benchmark::State& state, const std::string& budget);
+
+// Real time since this was made.
+class Stopwatch {
+ public:
+  double Ms() const;
+
+ private:
+  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+};
+
+// A program run with these variables added to the environment, in that folder; killed when this
+// goes.
+class Process {
+ public:
+  Process(const std::string& program, const std::vector<std::string>& arguments,
+          const std::vector<std::string>& variables, const std::string& folder);
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  bool Running() const;
+
+ private:
+  int id_ = 0;
+};
+
 // The levels that have a route, in order.
 std::vector<int> RoutedLevels();
 // Plays the route of the level that is running, up to its door.
@@ -29,6 +58,7 @@ class FrameTimer : public engine::Tracked {
   FrameTimer();
 
   double MeanMs() const;
+  double P99Ms() const;
   void Report(benchmark::State& state) const;
 
  private:

@@ -3,6 +3,7 @@
 #include "data/player/char_model.h"
 #include "data/player/rate_model.h"
 #include "engine/animation/object_tweens.h"
+#include "engine/core/log.h"
 #include "engine/host/device.h"
 #include "engine/render/sprite.h"
 #include "framework/assets/asset_cache.h"
@@ -96,6 +97,7 @@ void HomeWindow::AddClickLinstener() {
   ui_->btnPlay->visible = true;
   ui_->btnPlay->onClick.Add({this, &HomeWindow::OnPlayClick});
   ui_->UIEffect1->onClick.Add({this, &HomeWindow::OnPlayClick});
+  LogInfo(kReadyToPlay);
 }
 
 void HomeWindow::OnPlayClick() {

@@ -9,6 +9,9 @@ namespace quib {
 // The title screen. Play leads to the story the first time, and to the lobby ever after.
 class HomeWindow final : public SkinnedWindow<UI::Home::UIHomeFrame> {
  public:
+  // The line in the log once Play takes taps.
+  static constexpr char kReadyToPlay[] = "Ready to play";
+
   HomeWindow() { fitType = FitScreen::FullScreen; }
 
  private:
