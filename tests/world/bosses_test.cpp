@@ -11,6 +11,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
 #include "framework/core/core.h"
+#include "level/objects/map_item_loader.h"
 #include "tests/support/test_level.h"
 #include "world/bosses/boss_module.h"
 #include "world/bosses/fire_boss.h"
@@ -64,8 +65,8 @@ struct Arena : TestLevel {
   explicit Arena(const Boss& boss, int lives = 99)
       : TestLevel(fmt::format("b = {}\n{}", boss.placed, boss.arena),
                   {.rate = GameDefine::FrameRate::Low, .lives = lives}),
-        monster(First<MonsterStateController>()) {
-    RunUntil([&] { return Module() != nullptr; }, 2);
+        monster(Map().GetBelow<MonsterStateController>()) {
+    if (monster) RunUntil([&] { return Module() != nullptr; }, 2);
   }
 
   Object& Body() const { return monster->GetObject(); }
@@ -396,6 +397,44 @@ TEST(FireBoss, AimsItsFireBallsAtTheHerosMiddle) {
     arena.RunFrames(1);
     EXPECT_NEAR(ball.Angle(), angle, 0.5f) << from.x;
     EXPECT_TRUE(arena.RunUntil([&] { return !arena.hits.empty(); }, 2)) << from.x;
+  }
+}
+
+TEST(Bosses, ComeFromTheMapItemStoreUnderTheirOwnNames) {
+  struct Case {
+    const char* type;
+    Vec2 tile;  // where its map item stands
+  };
+  for (const auto [type, tile] : {Case{"Boss2", {18.5f, 1}}, Case{"Boss3", {18.5f, 1}},
+                                  Case{"Boss4", {18.5f, 1}}, Case{"Boss5", {18.5f, 6}}}) {
+    SCOPED_TRACE(type);
+    Arena arena({"Marker", kArena, nullptr});
+    for (const Enumerator& entry : Enumerators<MapItemType>()) {
+      EXPECT_NO_THROW(MapItemResLoader::This()->Template(static_cast<MapItemType>(entry.value)))
+          << entry.name;
+    }
+    Object& spot = TestEngine::Make(
+        fmt::format(R"({{"components": {{"MapItemLoader": {{"type": "{}"}}}}}})", type));
+    const Object& hero = TestLevel::HeroObject();
+    spot.SetPosition(hero.Position() + (tile - TestLevel::HeroTile()) * 0.64f);
+    arena.RunFrames(1);
+    ASSERT_EQ(spot.ChildCount(), 1);
+    arena.monster = spot.ChildAt(0).Get<MonsterStateController>();
+    ASSERT_TRUE(arena.monster);
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.Module() != nullptr; }, 2));
+    // It goes through its whole graph, and the sky's boss comes down to the floor to dash.
+    std::set<int> nodes;
+    float lowest = arena.Tile().y;
+    for (int round = 0; round < 2; ++round) {
+      arena.Within(20, [&] {
+        nodes.insert(arena.Module()->curStateIndex);
+        lowest = std::min(lowest, arena.Tile().y);
+        return false;
+      });
+      while (arena.Hp() > 3) arena.Wound();
+    }
+    EXPECT_EQ(nodes.size(), arena.Graph().FSM.size());
+    EXPECT_NEAR(lowest, 1, 0.1f);
   }
 }
 
