@@ -318,6 +318,16 @@ TEST(LeapingBoss, LandsWhenItsNodeHasLessThanItsLandingLeftAndSettlesWhenDead) {
   }
 
   Arena arena(kBosses[1]);
+  // With no ground below the hero it aims level with itself.
+  arena.RunUntil([&] { return arena.Module()->bossState() == BossState::idle; }, 4);
+  const Vec2 stood = arena.Body().Position();
+  TestLevel::PutHeroAt({40, 3});
+  arena.Enter(2);
+  const auto& boss = arena.Body().Require<MonsterBuff_Boss2>();
+  EXPECT_NEAR(boss.target.x, TestLevel::HeroObject().Position().x, 0.01f);
+  EXPECT_NEAR(boss.target.y, stood.y + 0.2197f, 0.01f);
+
+  arena.Enter(1);
   arena.Body().Move(kUp * 2);
   MsgBossDead::inst().Send();
   arena.Run(0.52f);
@@ -339,6 +349,13 @@ TEST(SlidingBoss, LiesDownAtOnceSlidesAMomentLaterAndStopsAtTheWall) {
   ASSERT_TRUE(arena.RunUntil([&] { return boss.bossState() != BossState::spikeAttack; }, 4));
   EXPECT_LT(arena.Tile().x, 5.5f);
   EXPECT_NEAR(box.Size().x, standing, 0.01f);
+
+  // A slide cut short before it starts does not start once the boss stands again.
+  arena.Enter(2);
+  arena.Run(0.2f);
+  arena.Enter(1);
+  arena.Run(0.4f);
+  EXPECT_EQ(boss.speed, 0);
 }
 
 TEST(RollingBoss, DropsItsStonesHighAboveAndBesideTheHeroWhereverItIs) {
