@@ -399,6 +399,26 @@ TEST(FireBoss, SpitsFromTheTopCornersAndDashesThroughTheHero) {
   EXPECT_EQ(boss.direction(), -1);
 }
 
+TEST(FireBoss, WaitsOutAPauseInTheMiddleOfADash) {
+  Arena arena(kBosses[4]);
+  const auto& boss = arena.Body().Require<MonsterBuff_Boss5>();
+  arena.RunUntil([&] { return boss.bossState() == BossState::idle; }, 4);
+  // Paused as it dives to the floor, and through the moment when it would have crossed it.
+  arena.Enter(2);
+  arena.Run(0.7f);
+  Core::inst().Pause();
+  const Vec2 paused = arena.Tile();
+  arena.Run(2);
+  EXPECT_LT(Distance(arena.Tile(), paused), 0.01f);
+  Core::inst().Resume();
+  // It lands, and only then sets off across the floor.
+  ASSERT_TRUE(arena.RunUntil(
+      [&] { return boss.posState == MonsterBuff_Boss5::PosState::bottomLeft; }, 0.4f));
+  EXPECT_LT(Distance(arena.Tile(), {17.5f, 1}), 0.05f);
+  arena.Run(1.14f);
+  EXPECT_LT(Distance(arena.Tile(), {4.5f, 1}), 0.05f);
+}
+
 TEST(FireBoss, AimsItsFireBallsAtTheHerosMiddle) {
   struct Case {
     Vec2 from;  // from the hero
