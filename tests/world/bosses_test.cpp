@@ -370,6 +370,16 @@ TEST(RollingBoss, DropsItsStonesHighAboveAndBesideTheHeroWhereverItIs) {
   for (const Vec2 offset : {Vec2{0, 10}, Vec2{4, 10}, Vec2{-4, 10}}) {
     EXPECT_TRUE(std::ranges::any_of(stones, [&](Vec2 at) { return Distance(at, offset) < 0.01f; }));
   }
+
+  // They hang still in a pause, and fall once play resumes.
+  Core::inst().Pause();
+  arena.Run(2);
+  const std::vector<Object*> hanging = AllNamed("Stone(Clone)");
+  ASSERT_EQ(hanging.size(), 3U);
+  for (const Object* stone : hanging) EXPECT_NEAR(stone->Position().y - hero.y, 10, 0.01f);
+  Core::inst().Resume();
+  arena.Run(0.3f);
+  for (const Object* stone : hanging) EXPECT_LT(stone->Position().y - hero.y, 9.9f);
 }
 
 TEST(FireBoss, SpitsFromTheTopCornersAndDashesThroughTheHero) {
