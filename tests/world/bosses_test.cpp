@@ -11,6 +11,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
 #include "framework/core/core.h"
+#include "level/objects/map_item_loader.h"
 #include "tests/support/test_level.h"
 #include "world/bosses/boss_module.h"
 #include "world/bosses/fire_boss.h"
@@ -64,8 +65,8 @@ struct Arena : TestLevel {
   explicit Arena(const Boss& boss, int lives = 99)
       : TestLevel(fmt::format("b = {}\n{}", boss.placed, boss.arena),
                   {.rate = GameDefine::FrameRate::Low, .lives = lives}),
-        monster(First<MonsterStateController>()) {
-    RunUntil([&] { return Module() != nullptr; }, 2);
+        monster(Map().GetBelow<MonsterStateController>()) {
+    if (monster) RunUntil([&] { return Module() != nullptr; }, 2);
   }
 
   Object& Body() const { return monster->GetObject(); }
@@ -317,6 +318,16 @@ TEST(LeapingBoss, LandsWhenItsNodeHasLessThanItsLandingLeftAndSettlesWhenDead) {
   }
 
   Arena arena(kBosses[1]);
+  // With no ground below the hero it aims level with itself.
+  arena.RunUntil([&] { return arena.Module()->bossState() == BossState::idle; }, 4);
+  const Vec2 stood = arena.Body().Position();
+  TestLevel::PutHeroAt({40, 3});
+  arena.Enter(2);
+  const auto& boss = arena.Body().Require<MonsterBuff_Boss2>();
+  EXPECT_NEAR(boss.target.x, TestLevel::HeroObject().Position().x, 0.01f);
+  EXPECT_NEAR(boss.target.y, stood.y + 0.2197f, 0.01f);
+
+  arena.Enter(1);
   arena.Body().Move(kUp * 2);
   MsgBossDead::inst().Send();
   arena.Run(0.52f);
@@ -338,6 +349,13 @@ TEST(SlidingBoss, LiesDownAtOnceSlidesAMomentLaterAndStopsAtTheWall) {
   ASSERT_TRUE(arena.RunUntil([&] { return boss.bossState() != BossState::spikeAttack; }, 4));
   EXPECT_LT(arena.Tile().x, 5.5f);
   EXPECT_NEAR(box.Size().x, standing, 0.01f);
+
+  // A slide cut short before it starts does not start once the boss stands again.
+  arena.Enter(2);
+  arena.Run(0.2f);
+  arena.Enter(1);
+  arena.Run(0.4f);
+  EXPECT_EQ(boss.speed, 0);
 }
 
 TEST(RollingBoss, DropsItsStonesHighAboveAndBesideTheHeroWhereverItIs) {
@@ -352,6 +370,16 @@ TEST(RollingBoss, DropsItsStonesHighAboveAndBesideTheHeroWhereverItIs) {
   for (const Vec2 offset : {Vec2{0, 10}, Vec2{4, 10}, Vec2{-4, 10}}) {
     EXPECT_TRUE(std::ranges::any_of(stones, [&](Vec2 at) { return Distance(at, offset) < 0.01f; }));
   }
+
+  // They hang still in a pause, and fall once play resumes.
+  Core::inst().Pause();
+  arena.Run(2);
+  const std::vector<Object*> hanging = AllNamed("Stone(Clone)");
+  ASSERT_EQ(hanging.size(), 3U);
+  for (const Object* stone : hanging) EXPECT_NEAR(stone->Position().y - hero.y, 10, 0.01f);
+  Core::inst().Resume();
+  arena.Run(0.3f);
+  for (const Object* stone : hanging) EXPECT_LT(stone->Position().y - hero.y, 9.9f);
 }
 
 TEST(FireBoss, SpitsFromTheTopCornersAndDashesThroughTheHero) {
@@ -381,6 +409,26 @@ TEST(FireBoss, SpitsFromTheTopCornersAndDashesThroughTheHero) {
   EXPECT_EQ(boss.direction(), -1);
 }
 
+TEST(FireBoss, WaitsOutAPauseInTheMiddleOfADash) {
+  Arena arena(kBosses[4]);
+  const auto& boss = arena.Body().Require<MonsterBuff_Boss5>();
+  arena.RunUntil([&] { return boss.bossState() == BossState::idle; }, 4);
+  // Paused as it dives to the floor, and through the moment when it would have crossed it.
+  arena.Enter(2);
+  arena.Run(0.7f);
+  Core::inst().Pause();
+  const Vec2 paused = arena.Tile();
+  arena.Run(2);
+  EXPECT_LT(Distance(arena.Tile(), paused), 0.01f);
+  Core::inst().Resume();
+  // It lands, and only then sets off across the floor.
+  ASSERT_TRUE(arena.RunUntil(
+      [&] { return boss.posState == MonsterBuff_Boss5::PosState::bottomLeft; }, 0.4f));
+  EXPECT_LT(Distance(arena.Tile(), {17.5f, 1}), 0.05f);
+  arena.Run(1.14f);
+  EXPECT_LT(Distance(arena.Tile(), {4.5f, 1}), 0.05f);
+}
+
 TEST(FireBoss, AimsItsFireBallsAtTheHerosMiddle) {
   struct Case {
     Vec2 from;  // from the hero
@@ -396,6 +444,44 @@ TEST(FireBoss, AimsItsFireBallsAtTheHerosMiddle) {
     arena.RunFrames(1);
     EXPECT_NEAR(ball.Angle(), angle, 0.5f) << from.x;
     EXPECT_TRUE(arena.RunUntil([&] { return !arena.hits.empty(); }, 2)) << from.x;
+  }
+}
+
+TEST(Bosses, ComeFromTheMapItemStoreUnderTheirOwnNames) {
+  struct Case {
+    const char* type;
+    Vec2 tile;  // where its map item stands
+  };
+  for (const auto [type, tile] : {Case{"Boss2", {18.5f, 1}}, Case{"Boss3", {18.5f, 1}},
+                                  Case{"Boss4", {18.5f, 1}}, Case{"Boss5", {18.5f, 6}}}) {
+    SCOPED_TRACE(type);
+    Arena arena({"Marker", kArena, nullptr});
+    for (const Enumerator& entry : Enumerators<MapItemType>()) {
+      EXPECT_NO_THROW(MapItemResLoader::This()->Template(static_cast<MapItemType>(entry.value)))
+          << entry.name;
+    }
+    Object& spot = TestEngine::Make(
+        fmt::format(R"({{"components": {{"MapItemLoader": {{"type": "{}"}}}}}})", type));
+    const Object& hero = TestLevel::HeroObject();
+    spot.SetPosition(hero.Position() + (tile - TestLevel::HeroTile()) * 0.64f);
+    arena.RunFrames(1);
+    ASSERT_EQ(spot.ChildCount(), 1);
+    arena.monster = spot.ChildAt(0).Get<MonsterStateController>();
+    ASSERT_TRUE(arena.monster);
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.Module() != nullptr; }, 2));
+    // It goes through its whole graph, and the sky's boss comes down to the floor to dash.
+    std::set<int> nodes;
+    float lowest = arena.Tile().y;
+    for (int round = 0; round < 2; ++round) {
+      arena.Within(20, [&] {
+        nodes.insert(arena.Module()->curStateIndex);
+        lowest = std::min(lowest, arena.Tile().y);
+        return false;
+      });
+      while (arena.Hp() > 3) arena.Wound();
+    }
+    EXPECT_EQ(nodes.size(), arena.Graph().FSM.size());
+    EXPECT_NEAR(lowest, 1, 0.1f);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/animation/object_tweens.h"
 #include "engine/animation/tween.h"
@@ -114,7 +115,7 @@ void MonsterBuff_Boss5::DashAttack() {
 }
 
 void MonsterBuff_Boss5::dash() {
-  if (IsDead()) return;
+  if (IsDead() || Held(&MonsterBuff_Boss5::dash)) return;
   UpdateDirection();
   const PosState corner = direction() > 0 ? Corner::bottomRight : Corner::bottomLeft;
   if (!Corner(corner)) return;
@@ -123,7 +124,7 @@ void MonsterBuff_Boss5::dash() {
 }
 
 void MonsterBuff_Boss5::subDash() {
-  if (IsDead()) return;
+  if (IsDead() || Held(&MonsterBuff_Boss5::subDash)) return;
   const float seconds = infos->Boss5.dashTime - kDropSeconds;
   if (posState == Corner::bottomRight) {
     FlyTo(Corner::bottomLeft, seconds);
@@ -143,8 +144,8 @@ void MonsterBuff_Boss5::BiuBiuBiuAttack() {
   CallAfter(kSpitAfter, {this, &MonsterBuff_Boss5::biubiubiu});
 }
 
-void MonsterBuff_Boss5::biubiubiu() const {
-  if (IsDead()) return;
+void MonsterBuff_Boss5::biubiubiu() {
+  if (IsDead() || Held(&MonsterBuff_Boss5::biubiubiu)) return;
   PlayEffect(kBreath);
   if (const auto& ball = infos->Boss5.fireBall) {
     const Vec2 mouth = kMouth * Vec2{static_cast<float>(direction()), 1};
@@ -152,8 +153,20 @@ void MonsterBuff_Boss5::biubiubiu() const {
   }
 }
 
+bool MonsterBuff_Boss5::Held(Move move) {
+  if (Core::inst().IsPlayState()) return false;
+  held_.push_back({move, static_cast<float>(Time().now - pausedAt_)});
+  return true;
+}
+
 void MonsterBuff_Boss5::OnGamePause(bool playing) {
-  playing ? ResumeTweens(GetObject()) : PauseTweens(GetObject());
+  if (!playing) {
+    pausedAt_ = Time().now;
+    PauseTweens(GetObject());
+    return;
+  }
+  ResumeTweens(GetObject());
+  for (const auto& [move, left] : std::exchange(held_, {})) CallAfter(left, {this, move});
 }
 
 void MonsterBuff_Boss5::OnBossDead() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/named_enum.h"
 #include "world/bosses/boss_module.h"
@@ -20,7 +21,7 @@ class MonsterBuff_Boss5 final : public MonsterBuff_Boss {
   void BiuBiuBiuAttack();
   void dash();
   void subDash();
-  void biubiubiu() const;
+  void biubiubiu();
 
   PosState posState = PosState::topRight;
 
@@ -35,7 +36,18 @@ class MonsterBuff_Boss5 final : public MonsterBuff_Boss {
   // Null for a bottom corner that the block leaves out.
   std::optional<Vec2> Corner(PosState corner) const;
   void FlyTo(PosState corner, float seconds);
+  // A move due in a pause waits for play, and then for as long as it had left when the pause
+  // began: otherwise it would cross the arena while the game stands still, or start a flight that
+  // fights the paused one once play resumes. True when it is held.
+  using Move = void (MonsterBuff_Boss5::*)();
+  bool Held(Move move);
 
+  struct HeldMove {
+    Move move;
+    float left;  // seconds, when the pause began
+  };
+  std::vector<HeldMove> held_;
+  double pausedAt_ = 0;
   Vec2 origin_;
 };
 

@@ -25,15 +25,19 @@ class MonsterBuff_Boss3 final : public ChargingBoss {
 };
 
 // A sword of the third boss: flies off at `speed` and falls, hurts the hero it passes and breaks on
-// the ground. The fourth boss's stones are swords that start still.
+// the ground. The fourth boss's stones are swords that start still. Both hang still in a pause.
 class Boss3_Bullet final : public Component {
  public:
   static void Describe(Fields<Boss3_Bullet>& fields);
 
   void OnCreate() override;
+  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
 
   float speed = 9;
+
+ private:
+  void OnGamePause(bool playing);
 };
 
 }  // namespace quib
