@@ -31,3 +31,16 @@ target_compile_options(thread_tests PRIVATE -fno-sanitize=all -fsanitize=thread)
 target_link_options(thread_tests PRIVATE -fno-sanitize=all -fsanitize=thread)
 target_link_libraries(thread_tests PRIVATE GTest::gtest_main Threads::Threads lib::fmt lib::json)
 add_test(NAME thread_tests COMMAND thread_tests)
+
+# One fuzz target a reader of the player's files and of the tables. The check replays each corpus;
+# scripts/fuzz looks for more.
+quib_library(fuzz_support tests/fuzz/support ABOVE quib::services)
+foreach(target progress nrbf prefs preferences remote game_config lang)
+  add_executable(${target}_fuzz tests/fuzz/${target}_fuzz.cpp)
+  target_compile_options(${target}_fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_options(${target}_fuzz PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${target}_fuzz PRIVATE quib::fuzz_support)
+  add_dependencies(${target}_fuzz content)
+  add_test(NAME ${target}_fuzz
+    COMMAND ${target}_fuzz -runs=0 ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${target})
+endforeach()

@@ -14,11 +14,22 @@ Preferences::Preferences() {
   path_ = DataPath(kFile);
   const auto text = ReadFile(path_);
   if (!text) return;
+  std::string fault = "they are no table";
   try {
     Value stored = Value::Parse(*text, kFile);
-    if (stored.IsTable()) values_ = std::move(stored);
+    if (stored.IsTable()) {
+      values_ = std::move(stored);
+      return;
+    }
   } catch (const ContentError& error) {
-    LogWarning(std::string("The preferences start afresh: ") + error.what());
+    fault = error.what();
+  }
+  // The next change writes over the file, so the damaged bytes are set aside first.
+  LogWarning("The preferences start afresh: " + fault);
+  try {
+    ReplaceFile(path_ + ".damaged", *text);
+  } catch (const std::system_error& error) {
+    LogError(std::string("The damaged preferences were not kept: ") + error.what());
   }
 }
 

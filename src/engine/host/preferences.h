@@ -8,7 +8,8 @@
 namespace engine {
 
 // A few named values that outlast the run: Singleton<Preferences>(). Every change is written at
-// once to `kFile` in the data folder. A damaged file reads as empty; a failed write is logged.
+// once to `kFile` in the data folder. A damaged file reads as empty and is kept beside it as
+// `kFile` + ".damaged"; a failed write is logged.
 class Preferences {
  public:
   static constexpr std::string_view kFile = "preferences.json";

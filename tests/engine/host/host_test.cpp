@@ -26,12 +26,20 @@ TEST(Preferences, AreOnDiskAtOnce) {
   EXPECT_FALSE(Singleton<Preferences>().Has("gone"));
 }
 
-TEST(Preferences, ReadAsUnsetFromADamagedFile) {
-  for (const char* bytes :
-       {"", "{\"mute\": 1", "[1]", R"({"mute": "1"})", R"({"mute": 99999999999})", "\xff\xfe"}) {
+TEST(Preferences, ReadAsUnsetFromADamagedFileAndKeepItsBytes) {
+  const std::pair<std::string, bool> cases[] = {{"", true},
+                                                {"{\"mute\": 1", true},
+                                                {"[1]", true},
+                                                {R"({"mute": "1"})", false},
+                                                {R"({"mute": 99999999999})", false},
+                                                {"\xff\xfe", true}};
+  for (const auto& [bytes, damaged] : cases) {
     const TestEngine engine;
     ReplaceFile(DataPath(Preferences::kFile), bytes);
     EXPECT_EQ(Singleton<Preferences>().GetInt("mute", 7), 7) << bytes;
+    Singleton<Preferences>().SetInt("mute", 1);
+    const std::optional<std::string> kept = ReadFile(DataPath(Preferences::kFile) + ".damaged");
+    EXPECT_EQ(kept, damaged ? std::optional(bytes) : std::nullopt) << bytes;
   }
 }
 
