@@ -1,7 +1,10 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "data/config/cfg_managers.h"
 #include "data/player/login_reward_model.h"
@@ -17,20 +20,29 @@ using enum WindowId;
 constexpr int kGem = static_cast<int>(ItemType::GEM);
 constexpr int kHeroPiece2 = static_cast<int>(ItemType::HERO_PIECE_2);
 
-// Only the doubled gems of slot 0, the hero piece of slot 1 and the life of slot 3 can be won.
-constexpr char kGemsOrPiece[] = R"(
-  bets { nId: 0 itemType: 11 count: 4 weight: 20 itemTypeAfterMax: 11 }
-  bets { nId: 1 itemType: 202 count: 1 weight: 6 itemTypeAfterMax: 15 }
-  bets { nId: 2 itemType: 12 count: 6 weight: 0 itemTypeAfterMax: 12 }
-  bets { nId: 3 itemType: 7 count: 1 weight: 10 itemTypeAfterMax: 7 }
-  bets { nId: 4 itemType: 11 count: 2 weight: 0 itemTypeAfterMax: 11 }
-  bets { nId: 5 itemType: 202 count: 3 weight: 0 itemTypeAfterMax: 11 }
-  bets { nId: 6 itemType: 13 count: 1 weight: 0 itemTypeAfterMax: 13 }
-  bets { nId: 7 itemType: 4 count: 1 weight: 0 itemTypeAfterMax: 4 })";
+// The shipped wheel's eight slots, each with the given chance of being drawn.
+std::string Slots(const std::array<int, 8>& weights) {
+  constexpr std::array<std::array<int, 3>, 8> kSlots = {{{11, 4, 11},
+                                                         {202, 1, 15},
+                                                         {12, 6, 12},
+                                                         {7, 1, 7},
+                                                         {11, 2, 11},
+                                                         {202, 3, 11},
+                                                         {13, 1, 13},
+                                                         {4, 1, 4}}};
+  std::string tables;
+  for (std::size_t i = 0; i < kSlots.size(); ++i) {
+    const auto [type, count, typeAfterMax] = kSlots[i];
+    tables +=
+        fmt::format("bets {{ nId: {} itemType: {} count: {} weight: {} itemTypeAfterMax: {} }}\n",
+                    i, type, count, weights[i], typeAfterMax);
+  }
+  return tables;
+}
 
 class Wheel : public testing::Test {
  protected:
-  explicit Wheel(const char* tables = "") : game({.tables = tables}) {
+  explicit Wheel(const std::string& tables = "") : game({.tables = tables}) {
     TestGame::CompleteLevelsUpTo(5);
     TestGame::SetCount(ItemType::GEM, 500);
     game.GoToLobby();
@@ -107,7 +119,8 @@ TEST_F(Wheel, EachSpinCostsTwiceTheLastAndPaysTheSlotUnderThePointer) {
 
 class RiggedWheel : public Wheel {
  protected:
-  RiggedWheel() : Wheel(kGemsOrPiece) { game.UnlockAds(); }
+  // Only the doubled gems of slot 0, the hero piece of slot 1 and the life of slot 3 can be won.
+  RiggedWheel() : Wheel(Slots({20, 6, 0, 10, 0, 0, 0, 0})) { game.UnlockAds(); }
 };
 
 TEST_F(RiggedWheel, AHeroPieceKeepsTheDoubledGemsAwayForThreeSpins) {
@@ -134,20 +147,10 @@ TEST_F(RiggedWheel, AHeroPieceKeepsTheDoubledGemsAwayForThreeSpins) {
   }
 }
 
-// Only the three pieces of hero 2 in slot 5, whose replacement is three gems.
-constexpr char kPiecesOfHero2[] = R"(
-  bets { nId: 0 itemType: 11 count: 4 weight: 0 itemTypeAfterMax: 11 }
-  bets { nId: 1 itemType: 202 count: 1 weight: 0 itemTypeAfterMax: 15 }
-  bets { nId: 2 itemType: 12 count: 6 weight: 0 itemTypeAfterMax: 12 }
-  bets { nId: 3 itemType: 7 count: 1 weight: 0 itemTypeAfterMax: 7 }
-  bets { nId: 4 itemType: 11 count: 2 weight: 0 itemTypeAfterMax: 11 }
-  bets { nId: 5 itemType: 202 count: 3 weight: 10 itemTypeAfterMax: 11 }
-  bets { nId: 6 itemType: 13 count: 1 weight: 0 itemTypeAfterMax: 13 }
-  bets { nId: 7 itemType: 4 count: 1 weight: 0 itemTypeAfterMax: 4 })";
-
 class Hero2Wheel : public Wheel {
  protected:
-  Hero2Wheel() : Wheel(kPiecesOfHero2) {}
+  // Only the three pieces of hero 2 in slot 5, whose replacement is three gems.
+  Hero2Wheel() : Wheel(Slots({0, 0, 0, 0, 0, 10, 0, 0})) {}
 };
 
 TEST_F(Hero2Wheel, ItsPiecesFreeHero2AndThenEverySlotPaysItsReplacement) {
@@ -207,20 +210,10 @@ TEST_F(Wheel, APrizeWonAfterClosingIsPaidOnceAtTheNextOpening) {
   EXPECT_EQ(Change(before), Expected(1, shown));
 }
 
-// Only the doubled gems of slot 0 can be won.
-constexpr char kOnlyDoubledGems[] = R"(
-  bets { nId: 0 itemType: 11 count: 4 weight: 10 itemTypeAfterMax: 11 }
-  bets { nId: 1 itemType: 202 count: 1 weight: 0 itemTypeAfterMax: 15 }
-  bets { nId: 2 itemType: 12 count: 6 weight: 0 itemTypeAfterMax: 12 }
-  bets { nId: 3 itemType: 7 count: 1 weight: 0 itemTypeAfterMax: 7 }
-  bets { nId: 4 itemType: 11 count: 2 weight: 0 itemTypeAfterMax: 11 }
-  bets { nId: 5 itemType: 202 count: 3 weight: 0 itemTypeAfterMax: 11 }
-  bets { nId: 6 itemType: 13 count: 1 weight: 0 itemTypeAfterMax: 13 }
-  bets { nId: 7 itemType: 4 count: 1 weight: 0 itemTypeAfterMax: 4 })";
-
 class DoubledGemsWheel : public Wheel {
  protected:
-  DoubledGemsWheel() : Wheel(kOnlyDoubledGems) { game.UnlockAds(); }
+  // Only the doubled gems of slot 0 can be won.
+  DoubledGemsWheel() : Wheel(Slots({10, 0, 0, 0, 0, 0, 0, 0})) { game.UnlockAds(); }
 };
 
 // The video's offer belongs to the spin that the player watched.
