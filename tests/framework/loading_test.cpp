@@ -94,6 +94,8 @@ TEST_F(Loading, EntitiesAreNumberedAtOnceAndDestroyedTogether) {
 TEST_F(Loading, ThePoolHandsOutAgainWhatWasGivenBack) {
   SceneObjectPool& pool = SceneObjectPool::GetSingleton();
   EXPECT_FALSE(pool.CreateObject("spark", nullptr));
+  pool.MyDestory(nullptr);
+  EXPECT_TRUE(game.Logged("No 'object:  ' null."));
   pool.getPrefab = Provide;
   Object& brick = Object::Create("brick");
   const Ref<Object> first = pool.CreateObject("spark", &brick);

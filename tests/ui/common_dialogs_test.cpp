@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/config/game_config.h"
+#include "data/player/res_lack.h"
 #include "engine/widgets/graph.h"
 #include "engine/widgets/stage.h"
 #include "framework/messages/message.h"
@@ -54,6 +56,27 @@ TEST(Toasts, StayTheirTimeAndLetTapsThrough) {
   EXPECT_EQ(TestGame::Text(TIPS, "txtContent"), "second");
   game.Wait(0.9);
   EXPECT_FALSE(TestGame::Shows(TIPS));
+}
+
+TEST(Toasts, SayWhatIsMissing) {
+  TestGame game;
+  const struct {
+    ItemId item;
+    const char* text;
+  } cases[] = {
+      {ItemType::COIN, "Not enough coins!"},
+      {ItemType::GEM, "Not enough gems!"},
+      {GameDefine::CONFIG_CONSTANT().TYPE_AD_VIDEO, "No video is ready. Try again soon."},
+      {ItemType::RATTAN, nullptr},
+  };
+  for (const auto& [item, text] : cases) {
+    WinTool::ShowResLack(item);
+    game.Wait(0.5);
+    EXPECT_EQ(TestGame::Shows(TIPS), text != nullptr) << item.value;
+    if (text) EXPECT_EQ(TestGame::Text(TIPS, "txtContent"), text);
+    game.Wait(1);
+    EXPECT_FALSE(TestGame::Shows(TIPS)) << "a second is all it stays";
+  }
 }
 
 TEST(Clouds, KeepDialogsInFrontOfTheNewWindow) {

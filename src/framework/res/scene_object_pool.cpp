@@ -55,7 +55,7 @@ Ref<Object> SceneObjectPool::CreateObject(const std::string& key, Object* parent
 
 void SceneObjectPool::MyDestory(const Ref<Object>& object) {
   if (!object) {
-    LogWarning("No 'object: {0} ' null.");
+    LogWarning("No 'object:  ' null.");
     return;
   }
   const Ref<Pooled> pooled = object->Get<Pooled>();
