@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/config/game_config.h"
+#include "data/progress/level_manager.h"
 #include "data/running/game_model.h"
 #include "engine/host/display.h"
 #include "engine/host/input.h"
@@ -49,6 +50,8 @@ TestLevel::TestLevel(std::string_view sketch, TestLevelOptions options)
   GameController& controller = GameController::GetSingleton();
   controller.WorldType = static_cast<GameConfigWorld::WORLD>(world);
   Res::GetSingleton().worldPath = GameConfig::GetWorldResPath(world);
+  for (const int item : options.takenItems)
+    LevelManager::inst().SetLevelItem(options.id, item, true);
   controller.PreloadLevel(world, options.id % GameDefine::LEVEL_ID_MASK, false, {});
   GameModel::inst().SetCurCharLife(options.lives);
   Singleton<Scene>().Load("Game");

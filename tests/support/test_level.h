@@ -18,6 +18,8 @@ struct TestLevelOptions {
   // Sets both the frame rate and whether effects show.
   GameDefine::FrameRate rate = GameDefine::FrameRate::High;
   int lives = 5;
+  // Level items taken in earlier plays of the level, such as 801 for its second star.
+  std::vector<int> takenItems;
 };
 
 inline constexpr GameDefine::FrameRate kEveryFrameRate[] = {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "level/buffs/hero_buffs.h"
+#include "level/items/item_collect.h"
 #include "tests/support/test_level.h"
 #include "world/items/pick_ups.h"
 #include "world/items/piggy_bank.h"
@@ -45,6 +46,16 @@ TEST(Items, AMagnetDrawsInCoinsButNoStar) {
   level.Run(2);
   EXPECT_EQ(level.Collected(COIN), 2);
   EXPECT_EQ(level.Collected(STAR), 0);
+}
+
+TEST(Stars, TakenInAnEarlierPlayStayHidden) {
+  TestLevel level(
+      "| H 1 2 3   \n"
+      "|###########",
+      {.takenItems = {LevelItemId(STAR, 1)}});
+  level.Hold(TestLevel::kRight, 2);
+  EXPECT_THAT(level.collected,
+              ElementsAre(ItemCollectInfo{STAR, 1, 0}, ItemCollectInfo{STAR, 1, 2}));
 }
 
 TEST(PiggyBank, PaysExactlyItsGold) {

@@ -31,7 +31,7 @@ class EnterLevelWindow : public SkinnedWindow<UI::Common::UIEnterLevelFrame> {
   LevelInfo level_;
   const GameConfigLevel& levelConfig_;
   bool isShowLevelStartAd_;
-  // The short layout, without boosts. For now every level gets it.
+  // The short layout, without boosts, which every level gets.
   bool isBeginner_ = true;
   BoostRows boosts_;
   std::vector<ItemCollectInfo> autoUseItems_;
