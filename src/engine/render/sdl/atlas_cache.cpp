@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <array>
+#include <fstream>
 #include <span>
 
 #include "engine/render/canvas.h"
@@ -17,6 +19,19 @@ void TurnGrey(SDL_Surface& picture) {
       pixel = (pixel & 0xff000000) | grey * 0x010101;
     }
   }
+}
+
+// What a page takes once decoded, from the size in its PNG header; zero when that cannot be read.
+size_t DecodedBytes(const std::string& file) {
+  constexpr std::size_t kSizeAt = 16;  // the width, then the height, big-endian
+  std::array<unsigned char, kSizeAt + 8> head{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return 0;
+  const auto number = [&](std::size_t at) {
+    return size_t{head[at]} << 24 | size_t{head[at + 1]} << 16 | size_t{head[at + 2]} << 8 |
+           size_t{head[at + 3]};
+  };
+  return sizeof(Uint32) * number(kSizeAt) * number(kSizeAt + 4);
 }
 
 }  // namespace
@@ -35,6 +50,8 @@ void AtlasCache::Clear() {
 
 AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed) {
   const std::string failure = "cannot load the atlas page " + file;
+  // The decoded picture and the texture made from it are held at once for a moment.
+  MakeRoomFor(2 * DecodedBytes(file));
   const auto picture = Own(IMG_Load(file.c_str()), failure);
   // Converted in place: a backdrop's page is too large to hold a third time.
   SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels,
