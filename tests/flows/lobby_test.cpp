@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
+#include "data/config/game_config.h"
 #include "data/player/login_reward_model.h"
 #include "data/player/rate_model.h"
 #include "data/progress/level_manager.h"
@@ -212,6 +214,18 @@ TEST_F(Lobby, ARedDotGoesForTheDayOnceItsButtonIsPressed) {
     game.Run("suspend 86400");
     Open(101);
     EXPECT_TRUE(Find(dot)->visible);
+  }
+}
+
+TEST_F(Lobby, CountsDownToMoreEnergyOnlyWhilePlayCostsAndTheBarIsShort) {
+  TestGame::CompleteLevelsUpTo(5);
+  const int full = GameDefine::CONFIG_CONSTANT().MAX_VITALITY;
+  for (const auto& [level, vitality, countsDown] :
+       {std::tuple{101, full, false}, {101, full - 2, true}, {1, full - 2, false}}) {
+    TestGame::SetCount(ItemType::VITALITY, vitality);
+    Open(level);
+    game.Wait(0.1);
+    EXPECT_EQ(Find("comVitality/txtTime")->Showing(), countsDown) << level << " " << vitality;
   }
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "framework/core/core.h"
+#include "tests/support/sprite_recorder.h"
 #include "tests/support/test_level.h"
 
 namespace quib {
@@ -133,6 +138,29 @@ TEST(HeroRun, RandomInputNeverLeavesItInsideGroundOrSnagged) {
     level.Down(kLeftKey);
     EXPECT_TRUE(level.RunUntil([&] { return level.HeroTile().x < 1; }, 7))
         << "stuck at " << level.HeroTile().x << ", " << level.HeroTile().y;
+  }
+}
+
+// A beginner level raises the dust of the world whose look it visits.
+TEST(HeroRun, RaisesTheDustOfTheGroundItRunsOn) {
+  for (const auto& [levelId, bit] : {std::pair{1, "leaf"},
+                                     {2, "dot"},
+                                     {3, "flake"},
+                                     {101, "leaf"},
+                                     {201, "dot"},
+                                     {301, "flake"}}) {
+    TestLevel level(
+        "| H        \n"
+        "|##########",
+        {.id = levelId});
+    level.Hold(kRightKey, 0.6f);
+    std::set<std::string> drawn;
+    for (const Ref<ParticleSystem>& dust : TestLevel::HeroObject().GetAllBelow<ParticleSystem>()) {
+      for (const DrawnSprite& sprite : SpritesDrawnBy(*dust, Rect::Around({}, {100, 100}))) {
+        drawn.insert(sprite.name);
+      }
+    }
+    EXPECT_TRUE(drawn.contains(bit)) << levelId;
   }
 }
 

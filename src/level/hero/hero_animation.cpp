@@ -35,6 +35,15 @@ float VerticalSpeed() { return HeroMovementControllor::This()->rig->velocity.y; 
 
 bool HeroIs(HeroState state) { return HeroData::This()->heroState() == state; }
 
+// The world whose ground the level shows. The beginner levels visit the other worlds' looks in
+// turn, the first level the first world's, so they raise those worlds' dust.
+const GameConfigWorld* LookedWorld(int levelId) {
+  const LevelCfgManager& levels = LevelCfgManager::inst();
+  const int world = levels.GetWorldId(levelId);
+  const bool visits = world == static_cast<int>(GameConfigWorld::WORLD::BEGINNER);
+  return levels.GetWorldConfig(visits ? levels.GetWorldLevel(levelId) : world);
+}
+
 }  // namespace
 
 void HeroAnimControllor::OnCreate() {
@@ -181,9 +190,7 @@ void HeroAnimControllor::WaitBetweenGreetings() {
 
 void HeroAnimControllor::MakeRunFog() {
   if (runFog_) return;
-  const auto& levels = LevelCfgManager::inst();
-  const GameConfigWorld* world =
-      levels.GetWorldConfig(levels.GetWorldId(GameController::GetSingleton().LevelId()));
+  const GameConfigWorld* world = LookedWorld(GameController::GetSingleton().LevelId());
   const Ref<Object> dust =
       world ? AssetCache::inst().InstantiatePrefab(world->heroRunEffect) : nullptr;
   if (!dust) return;

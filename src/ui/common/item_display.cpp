@@ -2,6 +2,8 @@
 
 #include "data/config/game_config.h"
 #include "data/player/char_model.h"
+#include "data/player/user_controller.h"
+#include "engine/widgets/controller.h"
 #include "engine/widgets/label.h"
 #include "framework/util/game_util.h"
 
@@ -22,6 +24,13 @@ void KeepShowingHeld(Label& label, ItemId itemType) {
   const auto show = [&label, itemType] { ShowHeld(label, itemType); };
   show();
   CharModel::inst().AddListener(CharEvent::ITEM_UPDATE, {&label, show});
+}
+
+void ShowVitalityCountdown(Controller& state, Label& time, bool freePlay) {
+  UserController& vitality = UserController::inst();
+  // Reading the time first pays a point that is due.
+  time.SetText(vitality.GetRecoverVitTime());
+  state.Select(freePlay || vitality.GetRecoverVit() <= 0 ? 1 : 0);
 }
 
 }  // namespace quib

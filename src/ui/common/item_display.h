@@ -6,8 +6,9 @@
 #include "data/item_id.h"
 
 namespace engine {
+class Controller;
 class Label;
-}
+}  // namespace engine
 
 namespace quib {
 
@@ -22,5 +23,9 @@ void ShowHeld(engine::Label& label, ItemId itemType);
 
 // The same, now and after every change of the inventory, for as long as the label lives.
 void KeepShowingHeld(engine::Label& label, ItemId itemType);
+
+// The time to the next point of vitality, on page 0 of a counter's `state`. Page 1 shows none: play
+// is free, or the bar is full and nothing is on its way.
+void ShowVitalityCountdown(engine::Controller& state, engine::Label& time, bool freePlay);
 
 }  // namespace quib

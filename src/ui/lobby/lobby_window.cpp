@@ -8,7 +8,6 @@
 #include "data/player/char_model.h"
 #include "data/player/login_reward_model.h"
 #include "data/player/rate_model.h"
-#include "data/player/user_controller.h"
 #include "data/progress/level_manager.h"
 #include "data/running/game_model.h"
 #include "engine/widgets/packages.h"
@@ -24,6 +23,7 @@
 #include "framework/window/win_tool.h"
 #include "framework/window/window_manager.h"
 #include "services/ads/ad_tool.h"
+#include "ui/common/item_display.h"
 #include "ui/lobby/lobby_offers.h"
 
 namespace quib {
@@ -138,15 +138,19 @@ void LobbyWindow::Dispose() {
 
 void LobbyWindow::OnUpdate() {
   SkinnedWindow::OnUpdate();
-  if (ui_) ui_->comVitality->txtTime->SetText(UserController::inst().GetRecoverVitTime());
+  if (ui_) ShowCountdown();
+}
+
+void LobbyWindow::ShowCountdown() {
+  ShowVitalityCountdown(*ui_->comVitality->state, *ui_->comVitality->txtTime,
+                        world_ == kBeginnerWorld);
 }
 
 void LobbyWindow::UpdateUI() {
   const LevelManager& progress = LevelManager::inst();
   const CharModel& inventory = CharModel::inst();
-  const int freePlayPage = world_ == kBeginnerWorld ? 1 : 0;
-  ui_->comVitality->state->Select(freePlayPage);
-  ui_->comVitality->ctrlCanOpenShop->Select(freePlayPage);
+  ShowCountdown();
+  ui_->comVitality->ctrlCanOpenShop->Select(world_ == kBeginnerWorld ? 1 : 0);
   ui_->txtStar->SetText(fmt::format("{:03}", progress.GetAllWorldStarCount()));
   ui_->comVitality->txtNum->SetText(std::to_string(inventory.GetItemCnt(ItemType::VITALITY)));
   ui_->comGem->txtCnt->SetText(std::to_string(inventory.GetItemCnt(ItemType::GEM)));

@@ -36,6 +36,7 @@ class LobbyWindow final : public SkinnedWindow<UI::Lobby::UILobbyFrame> {
   void InitTheme(int world);
   void InitControl();
   void UpdateUI();
+  void ShowCountdown();
 
   // Makes the first offer that is due, or else enters a level if it was asked to.
   void GotoNextPoint();

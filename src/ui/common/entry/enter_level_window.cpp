@@ -2,7 +2,6 @@
 
 #include "data/config/cfg_managers.h"
 #include "data/player/char_model.h"
-#include "data/player/user_controller.h"
 #include "data/progress/level_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widget_tweens.h"
@@ -66,9 +65,8 @@ void EnterLevelWindow::InitButtons() {
 }
 
 void EnterLevelWindow::InitView() {
-  const int counterPage = LevelManager::inst().m_lastSelectWorld == GameDefine::FIRST_WORLD_ID;
-  ui_->comVitality->state->Select(counterPage);
-  ui_->comVitality->ctrlCanOpenShop->Select(counterPage);
+  ShowCountdown();
+  ui_->comVitality->ctrlCanOpenShop->Select(IsPlayFree() ? 1 : 0);
   KeepShowingHeld(*ui_->comVitality->txtNum, ItemType::VITALITY);
 
   ui_->ctrlType->Select(levelConfig_.nWorldLevel == kBossWorldLevel ? "boss" : "beginner");
@@ -81,7 +79,15 @@ void EnterLevelWindow::InitView() {
 
 void EnterLevelWindow::OnUpdate() {
   SkinnedWindow::OnUpdate();
-  ui_->comVitality->txtTime->SetText(UserController::inst().GetRecoverVitTime());
+  ShowCountdown();
+}
+
+bool EnterLevelWindow::IsPlayFree() {
+  return LevelManager::inst().m_lastSelectWorld == GameDefine::FIRST_WORLD_ID;
+}
+
+void EnterLevelWindow::ShowCountdown() {
+  ShowVitalityCountdown(*ui_->comVitality->state, *ui_->comVitality->txtTime, IsPlayFree());
 }
 
 bool EnterLevelWindow::IsPlayAllowed() const {

@@ -23,6 +23,8 @@ class EnterLevelWindow : public SkinnedWindow<UI::Common::UIEnterLevelFrame> {
   void InitButtons();
   void InitView();
   bool IsPlayAllowed() const;
+  static bool IsPlayFree();
+  void ShowCountdown();
   void OnPlay();
   void BurstVitality();
   void LeaveForLevel();

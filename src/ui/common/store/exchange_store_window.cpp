@@ -149,6 +149,7 @@ void ExchangeStoreWindow::OnUpdate() {
   for (const auto& label : {ui_->notifyTime, ui_->notifyTime_s, ui_->comVitality->txtTime}) {
     label->SetText(countdown);
   }
+  ui_->nextIn->visible = UserController::inst().GetRecoverVit() > 0;
 }
 
 void ExchangeStoreWindow::OnHide() {

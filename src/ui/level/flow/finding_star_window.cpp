@@ -1,5 +1,7 @@
 #include "ui/level/flow/finding_star_window.h"
 
+#include <string>
+
 #include "data/player/stores_controller.h"
 #include "framework/core/core.h"
 #include "framework/defs/analytics_place.h"
@@ -7,7 +9,6 @@
 #include "framework/messages/typed_messages.h"
 #include "framework/window/win_tool.h"
 #include "services/ads/ad_tool.h"
-#include "ui/common/item_display.h"
 #include "ui/common/video_button.h"
 
 namespace quib {
@@ -29,7 +30,7 @@ FindingStarWindow::FindingStarWindow() {
 void FindingStarWindow::OnInit() {
   SkinnedWindow::OnInit();
   Core::inst().Pause(false);
-  ui_->BtnGem->SetTitle(TimesText(kPriceInGems));
+  ui_->BtnGem->SetTitle(std::to_string(kPriceInGems));
   DisableWithoutVideo(*ui_->btnAD);
   ui_->BtnGem->onClick.Add({this, &FindingStarWindow::Buy});
   ui_->btnAD->onClick.Add({this, [this] {
