@@ -65,15 +65,27 @@ void Engine::RunFrame(float seconds) {
 }
 
 void Engine::RunDueSteps(double frameEnd) {
-  const auto stepsOwed = [&] { return frameEnd / kExactStep - static_cast<double>(time.step); };
+  const auto stepsOwed = [&] {
+    return (frameEnd - stepOrigin_) / kExactStep - static_cast<double>(time.step);
+  };
   time.inStep = true;
   time.delta = kStepSeconds;
   while (stepsOwed() >= 1 - kStepTolerance) {
-    time.now = static_cast<double>(++time.step) * kExactStep;
+    time.now = stepOrigin_ + static_cast<double>(++time.step) * kExactStep;
     RunPhases(Phase::StepHooks, Phase::StepRoutines);
   }
   time.inStep = false;
   time.stepFraction = std::max(0.0f, static_cast<float>(stepsOwed()));
+}
+
+void Engine::StartAfresh(std::uint64_t salt) {
+  stepOrigin_ = time.now - static_cast<double>(time.step) * kExactStep;
+  time.stepFraction = 0;
+  random = StreamFor(salt);
+}
+
+Random Engine::StreamFor(std::uint64_t salt) const {
+  return Random(setup_.seed + salt * 0x9e3779b97f4a7c15);
 }
 
 void Engine::RunPhases(Phase first, Phase last) {

@@ -87,6 +87,11 @@ class Engine {
   // Keeps something that was destroyed until the end of the frame, when no call can be inside it.
   void FreeLater(std::shared_ptr<void> remains);
 
+  // What follows plays the same whatever came before: physics steps fall again on whole steps
+  // from now, and the game's stream starts from the seed and `salt`. A level begins so.
+  void StartAfresh(std::uint64_t salt);
+  // A stream of its own for something that must go the same way each time, such as a level.
+  Random StreamFor(std::uint64_t salt) const;
   // The application goes to the background, or comes back.
   void SetPaused(bool paused);
   // Asks whoever runs the frames to stop after this one.
@@ -141,6 +146,8 @@ class Engine {
   std::array<std::vector<Action>, static_cast<std::size_t>(Phase::Destruction) + 1> work_;
   std::vector<std::shared_ptr<void>> remains_;
   std::optional<std::string> abortReason_;
+  // The time of physics step 0, as far as the steps go since the last fresh start.
+  double stepOrigin_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
   bool quit_ = false;

@@ -12,6 +12,7 @@
 #include "data/progress/level_manager.h"
 #include "data/running/game_model.h"
 #include "data/running/level_window_models.h"
+#include "engine/core/engine.h"
 #include "engine/scene/scene.h"
 #include "framework/core/core.h"
 #include "framework/core/time_manager.h"
@@ -106,6 +107,8 @@ void GameController::CheckGameStart() {
 void GameController::GameRun() {
   Message::Send(MsgType::GAME_INITIALIZED);
   Message::Send(MsgType::LEVEL_INITIALIZED);
+  // However long the loading took and whatever the lobby drew, the level plays the same.
+  Engine::Current().StartAfresh(static_cast<std::uint64_t>(levelId_));
   isLevelStart = true;
   const auto afterStart = [this] {
     CheckGameReward(levelId_);

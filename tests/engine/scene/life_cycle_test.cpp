@@ -167,6 +167,29 @@ TEST(Frames, ALongStallCountsAsAThirdOfASecond) {
   EXPECT_EQ(Time().step, 16);
 }
 
+// Whatever ran before, the steps after a fresh start fall on the same frames and the game's stream
+// gives the same numbers.
+TEST(Frames, AFreshStartForgetsTheStepsAndDrawsThatCameBefore) {
+  std::vector<std::pair<std::vector<float>, std::uint64_t>> runs;
+  for (const int framesBefore : {0, 1, 2, 7}) {
+    TestEngine engine;
+    engine.frameSeconds = 1.0f / 45;
+    engine.RunFrames(framesBefore);
+    for (int draw = 0; draw < framesBefore; ++draw) GameRandom().Bits();
+    engine->StartAfresh(3);
+    std::vector<float> fractions;
+    for (int frame = 0; frame < 9; ++frame) {
+      engine.RunFrames(1);
+      fractions.push_back(Time().stepFraction);
+    }
+    runs.emplace_back(fractions, GameRandom().Bits());
+  }
+  for (const auto& run : runs) EXPECT_EQ(run, runs.front());
+  TestEngine other;
+  other->StartAfresh(4);
+  EXPECT_NE(GameRandom().Bits(), runs.front().second) << "another salt, the same stream";
+}
+
 struct Glider : Component {
   void OnStep() override { GetObject().Move({0.1f, 0}); }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/running/game_model.h"
+#include "engine/core/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widget_tweens.h"
 #include "framework/core/core.h"
@@ -32,6 +34,7 @@ void LoadGameWindow::OnInit() {
   SkinnedWindow::OnInit();
   if (LevelAids::IsBossLevel()) ui_->gameInfo->state->Select(1);
   ui_->barProgress->SetValue(0);
+  barSteps_ = Engine::Current().StreamFor(static_cast<std::uint64_t>(GameModel::inst().CurLevel()));
   loading_ = Core::inst().StartRoutine(Load());
   AdTool::inst().ShowBannerDefault(EnumName(WindowId::LOADGAME));
 }
@@ -69,8 +72,8 @@ Routine LoadGameWindow::LoadScene() {
 
 Routine LoadGameWindow::StepBar(float target) {
   for (float value = ui_->barProgress->GetValue(); value < target;) {
-    value = std::min(value + GameRandom().Float(kShortestStep, kLongestStep), target);
-    const float seconds = GameRandom().Float(kQuickestStepSeconds, kSlowestStepSeconds);
+    value = std::min(value + barSteps_.Float(kShortestStep, kLongestStep), target);
+    const float seconds = barSteps_.Float(kQuickestStepSeconds, kSlowestStepSeconds);
     TweenBar(*ui_->barProgress, value, seconds);
     co_await Seconds{seconds};
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "framework/window/window_extend.h"
 #include "skins/Game/UILoadGameFrame.h"
 
@@ -22,6 +23,9 @@ class LoadGameWindow : public SkinnedWindow<UI::Game::UILoadGameFrame> {
   // Moves the bar in uneven steps, since building the map reports no progress.
   Routine StepBar(float target);
 
+  // How long the map takes to build decides what the level's falling bodies have done by the
+  // start, so a level's bar moves the same way whatever was played before it.
+  Random barSteps_;
   RoutineHandle loading_;
   RoutineHandle stepping_;
 };
