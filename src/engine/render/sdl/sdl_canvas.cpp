@@ -81,7 +81,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts)
       fonts_(fonts),
       software_(IsSoftware(renderer)),
       atlases_(renderer, software_ ? kSoftwareTextureBudget : kHardwareTextureBudget),
-      glyphs_(renderer, fonts) {}
+      glyphs_(renderer, fonts),
+      prepared_(renderer) {}
 
 void SdlCanvas::BeginFrame(float pixelScale) {
   pixelScale_ = pixelScale;
@@ -94,10 +95,13 @@ void SdlCanvas::BeginFrame(float pixelScale) {
 void SdlCanvas::EndFrame() {
   Flush();
   atlases_.EndFrame();
-  glyphs_.EndFrame();
+  // The prepared pictures name the glyphs' textures, which may now go.
+  if (glyphs_.EndFrame()) prepared_.Clear();
+  prepared_.EndFrame();
 }
 
 void SdlCanvas::ReleaseTextures() {
+  prepared_.Clear();
   atlases_.Clear();
   glyphs_.Clear();
 }
@@ -342,6 +346,15 @@ void SdlCanvas::Copy(Quad quad) {
   }
   const SDL_Rect source = ToPixels(quad.source);
   const SDL_Rect pixels = ToPixels(area);
+  const bool stretched = source.w != pixels.w || source.h != pixels.h;
+  const bool tinted = (r & g & b & a) != 255;
+  if (quad.blend == SDL_BLENDMODE_BLEND && flip == 0 && (stretched || tinted)) {
+    if (SDL_Texture* prepared =
+            prepared_.Get({quad.texture, source, pixels.w, pixels.h, quad.color})) {
+      SDL_RenderCopy(renderer_, prepared, nullptr, &pixels);
+      return;
+    }
+  }
   SDL_SetTextureBlendMode(quad.texture, quad.blend);
   SDL_SetTextureColorMod(quad.texture, r, g, b);
   SDL_SetTextureAlphaMod(quad.texture, a);

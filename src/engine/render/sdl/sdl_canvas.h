@@ -5,6 +5,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/sdl/atlas_cache.h"
 #include "engine/render/sdl/glyph_cache.h"
+#include "engine/render/sdl/prepared_copies.h"
 #include "engine/render/sdl/quad.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ class SdlCanvas final : public Canvas {
   bool software_;
   AtlasCache atlases_;
   GlyphCache glyphs_;
+  PreparedCopies prepared_;
   float pixelScale_ = 1;
   std::vector<SDL_Rect> clips_;  // the first is the whole window
 
