@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/compositor.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/picture.h"
 
@@ -46,6 +47,55 @@ TEST(SoftwareCopies, KeptStretchedAndTintedLookAsDrawnAnewAndFollowChanges) {
       picture.snapshot = kept.TakeSnapshot();
       EXPECT_LE(LargestDifference(picture.snapshot, fresh), 2) << "frame " << frame;
       EXPECT_EQ(picture.At({0, 0.2f}), c.seen) << "frame " << frame;
+    }
+  }
+}
+
+// What a later opaque copy hides is left out, and only that: not what shows above or beside it,
+// outside its clip, or under what is drawn see-through.
+TEST(SoftwareCopies, LeaveOutOnlyWhatLaterOpaqueCopiesHide) {
+  const auto sprite = [](const char* name) { return *RequireAsset<Sprite>(name); };
+  for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1920, 1080}}) {
+    SCOPED_TRACE(size.width);
+    Picture picture;
+    Singleton<Screen>().Resize(size.width, size.height);
+    Singleton<Compositor>()
+        .Overlay(OverlayPass::Widgets)
+        .Add({&picture, [&](Canvas& canvas) {
+                const Sprite& halves = sprite("test/blocks/halves");
+                const Sprite& white = sprite("test/blocks/white");
+                // At its own size; its lower half is hidden by two pieces side by side.
+                canvas.DrawStretched(halves, {100, 100, 100, 50}, {});
+                canvas.DrawStretched(white, {100, 125, 50, 40}, {});
+                canvas.DrawStretched(white, {150, 125, 50, 40}, {});
+                canvas.DrawStretched(sprite("test/blocks/ball"), {110, 130, 30, 30}, {});
+                // Its upper border is hidden.
+                canvas.DrawStretched(sprite("test/blocks/framed"), {300, 100, 40, 40}, {});
+                canvas.DrawStretched(white, {290, 80, 60, 35}, {});
+                // Hidden only within the clip.
+                canvas.DrawStretched(halves, {550, 100, 300, 200}, {});
+                canvas.PushClip({600, 100, 100, 100}, {});
+                canvas.DrawStretched(white, {550, 100, 300, 200}, {});
+                canvas.PopClip();
+                // Not hidden by what lets it show through.
+                canvas.DrawStretched(halves, {900, 100, 200, 100}, {});
+                canvas.DrawStretched(white, {900, 100, 200, 100}, {}, {.tint = {0, 1, 0, 0.6f}});
+              }});
+    picture.Take();
+    const float scale = Singleton<Screen>().PixelScale();
+    const auto at = [&](int x, int y) {
+      const Color color = picture.snapshot.At(static_cast<int>(static_cast<float>(x) * scale),
+                                              static_cast<int>(static_cast<float>(y) * scale));
+      const auto digit = [](float channel) { return std::lround(channel * 255) / 16; };
+      return fmt::format("{:x}{:x}{:x}", digit(color.r), digit(color.g), digit(color.b));
+    };
+    const std::pair<std::pair<int, int>, const char*> expected[] = {
+        {{110, 100}, "f00"}, {{190, 110}, "00f"}, {{110, 124}, "f00"}, {{110, 126}, "fff"},
+        {{190, 150}, "fff"}, {{125, 150}, "ff0"}, {{570, 150}, "f00"}, {{650, 150}, "fff"},
+        {{800, 150}, "00f"}, {{650, 250}, "f00"}, {{950, 150}, "690"}, {{1050, 150}, "096"},
+        {{320, 120}, "0f0"}, {{320, 136}, "f00"}};
+    for (const auto& [point, colour] : expected) {
+      EXPECT_EQ(at(point.first, point.second), colour) << point.first << ", " << point.second;
     }
   }
 }
