@@ -100,5 +100,33 @@ TEST(SoftwareCopies, LeaveOutOnlyWhatLaterOpaqueCopiesHide) {
   }
 }
 
+// A turned picture goes through a picture of its own: it must land where it would have, also when
+// the window's edge or a clip cuts it.
+TEST(SoftwareCopies, DrawTurnedPicturesWhereTheyLieAndOnlyWithinTheClip) {
+  Picture picture;
+  Singleton<Compositor>()
+      .Overlay(OverlayPass::Widgets)
+      .Add({&picture, [&](Canvas& canvas) {
+              canvas.FillRect({0, 0, 1280, 720}, {}, {.tint = {1, 1, 1, 1}});
+              const Sprite& ball = *RequireAsset<Sprite>("test/blocks/ball");
+              const Rect around{-50, -50, 100, 100};
+              canvas.DrawStretched(ball, around, Affine::Place({300, 300}, 30));
+              canvas.DrawStretched(ball, around, Affine::Place({10, 300}, 30));
+              canvas.PushClip({600, 250, 40, 100}, {});
+              canvas.DrawStretched(ball, around, Affine::Place({640, 300}, 30));
+              canvas.PopClip();
+            }});
+  picture.Take();
+  const std::pair<std::pair<int, int>, const char*> expected[] = {
+      {{300, 300}, "ff0"}, {{380, 300}, "fff"}, {{2, 300}, "ff0"},
+      {{90, 300}, "fff"},  {{630, 300}, "ff0"}, {{650, 300}, "fff"}};
+  for (const auto& [point, colour] : expected) {
+    const Color color = picture.snapshot.At(point.first, point.second);
+    const auto digit = [](float channel) { return std::lround(channel * 255) / 16; };
+    EXPECT_EQ(fmt::format("{:x}{:x}{:x}", digit(color.r), digit(color.g), digit(color.b)), colour)
+        << point.first << ", " << point.second;
+  }
+}
+
 }  // namespace
 }  // namespace engine

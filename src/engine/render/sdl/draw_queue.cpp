@@ -1,6 +1,7 @@
 #include "engine/render/sdl/draw_queue.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -33,8 +34,6 @@ void DrawQueue::Fill(const SDL_Rect& area, SDL_Color color, SDL_BlendMode blend)
   Push({.kind = Kind::Fill, .area = area, .color = color, .blend = blend});
 }
 
-void DrawQueue::Clear(SDL_Color color) { Push({.kind = Kind::Clear, .color = color}); }
-
 void DrawQueue::SetClip(const SDL_Rect& clip) {
   clip_ = clip;
   Push({.kind = Kind::Clip, .area = clip});
@@ -56,6 +55,14 @@ void DrawQueue::Triangles(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMo
         .firstIndex = static_cast<int>(indices_.size())});
 }
 
+void DrawQueue::TrianglesApart(SDL_Texture* texture, SDL_BlendMode blend) {
+  Push({.kind = Kind::TrianglesApart,
+        .texture = texture,
+        .blend = blend,
+        .firstVertex = static_cast<int>(vertices_.size()),
+        .firstIndex = static_cast<int>(indices_.size())});
+}
+
 void DrawQueue::AddIndices(std::span<const int> indices) {
   Step& step = steps_.back();
   for (const int index : indices) indices_.push_back(step.vertexCount + index);
@@ -70,7 +77,8 @@ void DrawQueue::AddVertex(const SDL_Vertex& vertex) {
 void DrawQueue::Play(SDL_Renderer* renderer) {
   DropHidden();
   for (const Step& step : steps_) {
-    if (!step.hidden) Play(renderer, step);
+    if (step.hidden) continue;
+    step.kind == Kind::TrianglesApart ? PlayApart(renderer, step) : Play(renderer, step);
   }
   steps_.clear();
   vertices_.clear();
@@ -86,7 +94,6 @@ void DrawQueue::Push(Step step) {
 void DrawQueue::DropHidden() {
   covers_.assign(static_cast<size_t>(std::max(window_.h, 0)), {});
   for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
-    if (step->kind == Kind::Clear) AddCover(window_);
     if (step->kind != Kind::Copy && step->kind != Kind::Fill) continue;
     Uncover(*step);
     if (!step->hidden && step->blend == SDL_BLENDMODE_NONE) {
@@ -159,10 +166,6 @@ void DrawQueue::Play(SDL_Renderer* renderer, const Step& step) const {
       SDL_SetRenderDrawColor(renderer, r, g, b, a);
       SDL_RenderFillRect(renderer, &step.area);
       return;
-    case Kind::Clear:
-      SDL_SetRenderDrawColor(renderer, r, g, b, a);
-      SDL_RenderClear(renderer);
-      return;
     case Kind::Clip: SDL_RenderSetClipRect(renderer, &step.area); return;
     case Kind::Triangles:
       if (step.texture != nullptr) {
@@ -180,7 +183,54 @@ void DrawQueue::Play(SDL_Renderer* renderer, const Step& step) const {
       SDL_RenderGeometry(renderer, step.texture, vertices_.data() + step.firstVertex,
                          step.vertexCount, indices_.data() + step.firstIndex, step.indexCount);
       return;
+    case Kind::TrianglesApart: return;
   }
+}
+
+void DrawQueue::PlayApart(SDL_Renderer* renderer, const Step& step) {
+  const std::span<const SDL_Vertex> vertices(vertices_.data() + step.firstVertex,
+                                             static_cast<size_t>(step.vertexCount));
+  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const SDL_Vertex& vertex : vertices) {
+    left = std::min(left, vertex.position.x);
+    top = std::min(top, vertex.position.y);
+    right = std::max(right, vertex.position.x);
+    bottom = std::max(bottom, vertex.position.y);
+  }
+  const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
+  const SDL_Rect bounds{whole(left), whole(top), whole(right) + 1 - whole(left),
+                        whole(bottom) + 1 - whole(top)};
+  const SDL_Rect area = Overlap(Overlap(bounds, step.clip), window_);
+  if (area.w <= 0 || area.h <= 0) return;
+
+  int width = 0;
+  int height = 0;
+  if (scratch_) SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &width, &height);
+  if (width < area.w || height < area.h) {
+    scratch_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     std::max(width, area.w), std::max(height, area.h)));
+    if (!scratch_) return;
+  }
+  moved_.assign(vertices.begin(), vertices.end());
+  for (SDL_Vertex& vertex : moved_) {
+    vertex.position.x -= static_cast<float>(area.x);
+    vertex.position.y -= static_cast<float>(area.y);
+  }
+  const SDL_Rect part{0, 0, area.w, area.h};
+  SDL_SetRenderTarget(renderer, scratch_.get());
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer, &part);
+  if (step.texture != nullptr) {
+    SDL_SetTextureBlendMode(step.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(step.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(step.texture, 255);
+  }
+  SDL_RenderGeometry(renderer, step.texture, moved_.data(), static_cast<int>(moved_.size()),
+                     indices_.data() + step.firstIndex, step.indexCount);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetTextureBlendMode(scratch_.get(), step.blend);
+  SDL_RenderCopy(renderer, scratch_.get(), &part, &area);
 }
 
 }  // namespace engine

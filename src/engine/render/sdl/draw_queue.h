@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL.h>
+#include "engine/render/sdl/handles.h"
 
 #include <array>
 #include <span>
@@ -18,12 +18,14 @@ class DrawQueue {
   void Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& area, SDL_Color color,
             SDL_BlendMode blend, SDL_RendererFlip flip);
   void Fill(const SDL_Rect& area, SDL_Color color, SDL_BlendMode blend);
-  void Clear(SDL_Color color);
   void SetClip(const SDL_Rect& clip);
 
   // Continues the last triangles, or starts others when the last step was something else or
   // differs in texture, blend or filter.
   void Triangles(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode filter);
+  // Triangles of their own, which the software renderer draws unblended into a picture of
+  // their size and then blends as one: it would otherwise blend each triangle's whole bounds.
+  void TrianglesApart(SDL_Texture* texture, SDL_BlendMode blend);
   // Indices of the vertices that are added next, counting from 0.
   void AddIndices(std::span<const int> indices);
   void AddVertex(const SDL_Vertex& vertex);
@@ -32,7 +34,7 @@ class DrawQueue {
   void Play(SDL_Renderer* renderer);
 
  private:
-  enum class Kind : Uint8 { Copy, Fill, Clear, Clip, Triangles };
+  enum class Kind : Uint8 { Copy, Fill, Clip, Triangles, TrianglesApart };
   struct Step {
     Kind kind = Kind::Copy;
     SDL_Texture* texture = nullptr;
@@ -65,6 +67,7 @@ class DrawQueue {
   void AddCover(const SDL_Rect& area);
   bool Covered(int row, int left, int right) const;
   void Play(SDL_Renderer* renderer, const Step& step) const;
+  void PlayApart(SDL_Renderer* renderer, const Step& step);
 
   SDL_Rect window_{};
   SDL_Rect clip_{};
@@ -72,6 +75,8 @@ class DrawQueue {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Row> covers_;  // by row of the window
+  SdlPtr<SDL_Texture> scratch_;
+  std::vector<SDL_Vertex> moved_;
 };
 
 }  // namespace engine

@@ -191,7 +191,7 @@ void SdlCanvas::FillRect(const Rect& area, const Affine& place, const Paint& pai
   quad.blend = quad.color.a == 255 && !paint.additive ? SDL_BLENDMODE_NONE : BlendOf(paint);
   if (quad.blend == SDL_BLENDMODE_NONE && clips_.size() == 1 && quad.IsUpright() &&
       quad.Bounds() == ToRect(clips_.front())) {
-    queue_.Clear(quad.color);
+    queue_.Fill(clips_.front(), quad.color, SDL_BLENDMODE_NONE);
     return;
   }
   Submit(quad);
@@ -306,7 +306,8 @@ void SdlCanvas::Submit(const Quad& quad) {
 }
 
 void SdlCanvas::AddTriangles(const Quad& quad) {
-  queue_.Triangles(quad.texture, quad.blend, quad.filter);
+  software_ ? queue_.TrianglesApart(quad.texture, quad.blend)
+            : queue_.Triangles(quad.texture, quad.blend, quad.filter);
   constexpr int kCorners[] = {0, 1, 2, 2, 1, 3};
   queue_.AddIndices(kCorners);
   // In software SDL takes any exact rectangle for an upright copy, and so loses a quarter turn.
