@@ -20,6 +20,9 @@ constexpr float kDenseAbove = 0.7f;
 // Window pixels from which sparing a sprite the blending is worth a batch of its own.
 constexpr float kLargeArea = 8192;
 
+// Window pixels from which a blended copy is worth cutting into its clear, opaque and other parts.
+constexpr int kPartedFrom = 40000;
+
 // Window pixels, too few to be seen.
 constexpr float kSkew = 0.01f;
 // Window pixels of the largest quad that SDL's software triangles draw in one piece.
@@ -124,6 +127,7 @@ void SdlCanvas::DrawPart(const Sprite& sprite, const Rect& source, const Rect& a
   const auto texels = static_cast<float>(density);
   const AtlasCache::Page& page = PageOf(sprite, density, paint);
   quad.texture = page.texture.get();
+  quad.opacity = &page.opacity;
   quad.textureSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
   quad.source = {(sprite.placeInPage.x + source.x) * texels,
                  (sprite.placeInPage.y + source.y) * texels, source.width * texels,
@@ -348,6 +352,16 @@ void SdlCanvas::Copy(Quad quad) {
                   SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
       return;
     }
+  }
+  if (quad.opacity != nullptr && quad.blend == SDL_BLENDMODE_BLEND && flip == 0 && !stretched &&
+      !tinted && pixels.w * pixels.h >= kPartedFrom) {
+    quad.opacity->Split(source, parts_);
+    for (const auto& [part, opaque] : parts_) {
+      queue_.Copy(quad.texture, part,
+                  {pixels.x + part.x - source.x, pixels.y + part.y - source.y, part.w, part.h},
+                  quad.color, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
+    }
+    return;
   }
   queue_.Copy(quad.texture, source, pixels, quad.color, quad.blend,
               static_cast<SDL_RendererFlip>(flip));

@@ -54,6 +54,7 @@ class SdlCanvas final : public Canvas {
   float pixelScale_ = 1;
   std::vector<SDL_Rect> clips_;  // the first is the whole window
   DrawQueue queue_;
+  std::vector<PageOpacity::Part> parts_;
 };
 
 }  // namespace engine
