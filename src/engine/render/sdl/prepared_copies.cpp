@@ -8,8 +8,8 @@ namespace {
 
 // Window pixels of the largest picture kept, and of all of them together: the display's largest
 // button on a large window fits, a backdrop does not.
-constexpr int kLargestPixels = 320 * 320;
-constexpr size_t kBudgetPixels = size_t{2} << 20;
+constexpr int kLargestPixels = 256 * 256;
+constexpr size_t kBudgetPixels = size_t{1} << 20;
 
 }  // namespace
 
