@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+// Window pixels of the largest scratch picture kept from one frame to the next.
+constexpr int kKeptScratchPixels = 256 * 256;
+
 SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{};
   if (SDL_IntersectRect(&a, &b, &both) == SDL_FALSE) return {};
@@ -83,6 +86,13 @@ void DrawQueue::Play(SDL_Renderer* renderer) {
   steps_.clear();
   vertices_.clear();
   indices_.clear();
+  // A large one is made again when needed rather than held.
+  if (scratch_) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &width, &height);
+    if (width * height > kKeptScratchPixels) scratch_.reset();
+  }
 }
 
 void DrawQueue::Push(Step step) {
