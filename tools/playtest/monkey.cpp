@@ -40,7 +40,8 @@ class Watch {
   void Look() {
     const Value state = GameState();
     const double now = Time().unscaledNow;
-    if (!Targets().empty()) buttonSeenAt_ = now;
+    // A glance now and then is enough, and a tree of many windows is slow to search.
+    if (now - buttonSeenAt_ > kGlance && !Targets().empty()) buttonSeenAt_ = now;
     if (now - buttonSeenAt_ > kLongestWithoutButtons) {
       throw Failure(fmt::format("no button has been within reach for {} s; the windows are {}",
                                 kLongestWithoutButtons, state.At("windows").ToJson()));
@@ -56,6 +57,7 @@ class Watch {
   // Far longer than any loading screen or scene that plays by itself; the back presses in between
   // would have brought up a window with buttons.
   static constexpr double kLongestWithoutButtons = 120;
+  static constexpr double kGlance = 5;
 
   double buttonSeenAt_ = Time().unscaledNow;
 };
