@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
 
 #include "data/config/template_data.h"
+#include "data/progress/level_manager.h"
 #include "engine/host/device.h"
 #include "engine/host/preferences.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "framework/messages/message.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/test_game.h"
 
 namespace quib {
@@ -80,6 +86,80 @@ TEST(StartUp, SavesAtAPauseAndIgnoresOneThatAnAdCaused) {
   game.Run("down back \n up back \n wait 1 \n suspend 6");
   EXPECT_EQ(resumes, 1) << "the next pause is the player's again";
   EXPECT_THAT(ReadFile(DataPath("prefsData.txt")).value_or(""), HasSubstr("is_showed_story"));
+}
+
+// The player's own files, and what may have become of one of them.
+TEST(StartUp, ReachesHomeWhateverHasBecomeOfAFileInTheDataFolder) {
+  namespace fs = std::filesystem;
+  constexpr int kGems = 321;
+  TestGame game;
+  TestGame::CompleteLevelsUpTo(3);
+  TestGame::SetCount(ItemType::GEM, kGems);
+  game.Restart();
+  const fs::path folder = game.Driver().DataFolder();
+  const fs::path played = folder.string() + ".played";
+  fs::copy(folder, played, fs::copy_options::recursive);
+
+  std::mt19937 random(7);
+  const auto noise = [&](std::size_t size) {
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+  };
+  std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> damages = {
+      {"noise", [&](const fs::path& file) { ReplaceFile(file, noise(4096)); }},
+      {"empty", [](const fs::path& file) { ReplaceFile(file, ""); }},
+      {"half",
+       [](const fs::path& file) {
+         const std::string bytes = ReadFile(file).value_or("");
+         ReplaceFile(file, bytes.substr(0, bytes.size() / 2));
+       }},
+      {"huge", [&](const fs::path& file) { ReplaceFile(file, noise(8 << 20)); }},
+      {"folder",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directories(file / "inside");
+       }},
+  };
+  // Nothing is unreadable to the superuser.
+  if (geteuid() != 0) {
+    damages.emplace_back("unreadable",
+                         [](const fs::path& file) { fs::permissions(file, fs::perms::none); });
+  }
+  for (const std::string name : {"LevelManager", "prefsData.txt", "preferences.json", "alarms.json",
+                                 "remote-config.json", "analytics.jsonl", "player.log"}) {
+    for (const auto& [damage, apply] : damages) {
+      SCOPED_TRACE(name + " " + damage);
+      game.Driver().Quit();
+      fs::remove_all(folder);
+      fs::copy(played, folder, fs::copy_options::recursive);
+      if (!fs::exists(folder / name)) ReplaceFile(folder / name, "{}");
+      apply(folder / name);
+      EXPECT_NO_THROW(game.Restart());
+      EXPECT_EQ(LevelManager::inst().IsLevelComplete(3), name != "LevelManager");
+      if (name != "prefsData.txt") EXPECT_EQ(TestGame::Count(ItemType::GEM), kGems);
+      fs::permissions(folder / name, fs::perms::owner_all, fs::perm_options::add);
+    }
+  }
+  fs::remove_all(played);
+}
+
+// A save that finds the disk full fails aloud, and leaves the files as they were.
+TEST(StartUp, AFullDiskLosesNothingThatWasSaved) {
+  constexpr int kGems = 321;
+  TestGame game;
+  TestGame::CompleteLevelsUpTo(3);
+  TestGame::SetCount(ItemType::GEM, kGems);
+  game.Restart();
+  {
+    const FullDisk full(0);
+    TestGame::SetCount(ItemType::GEM, 5);
+    EXPECT_THROW(game.Run("suspend 6"), playtest::Failure);
+    EXPECT_THROW(game.Driver().Quit(), playtest::Failure);
+  }
+  game.Restart();
+  EXPECT_TRUE(LevelManager::inst().IsLevelComplete(3));
+  EXPECT_THAT(TestGame::Count(ItemType::GEM), testing::AnyOf(kGems, 5));
 }
 
 TEST(Home, ChoosesTheFrameRateForTheDeviceOnce) {

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <random>
 
 #include "framework/save/file_utils.h"
 #include "framework/save/prefs_manager.h"
 #include "framework/save/stored_dictionary.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/test_engine.h"
 
 namespace quib {
@@ -19,24 +22,6 @@ using testing::Pair;
 
 constexpr char kEmptyModel[] =
     R"({"StringData":[],"IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})";
-
-// While it lasts, the disk is full once a file has that many bytes.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit before_{};
-};
 
 class SaveFile : public testing::Test {
  protected:
@@ -90,10 +75,14 @@ TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeStartingAfresh) {
   }
 }
 
-TEST_F(SaveFile, OneThatCannotBeReadIsNoFreshStart) {
-  std::filesystem::create_directory(Path());
+TEST_F(SaveFile, OneThatCannotBeReadIsSetAsideUntouched) {
+  std::filesystem::create_directories(Path() + "/inside");
   EXPECT_THROW(FileUtils::ReadDataFile("prefsData.txt"), std::runtime_error);
-  EXPECT_THROW(Prefs().Initialize(false), std::runtime_error);
+  Prefs().Initialize(false);
+  EXPECT_EQ(Prefs().GetInt("a", 5), 5);
+  EXPECT_EQ(Stored(), kEmptyModel);
+  EXPECT_TRUE(std::filesystem::is_directory(Path() + ".damaged/inside"));
+  EXPECT_TRUE(game.Logged("The save file cannot be read"));
 }
 
 TEST_F(SaveFile, AWriteCutShortAtAnyByteLeavesTheOldFile) {
@@ -113,6 +102,56 @@ TEST_F(SaveFile, AWriteCutShortAtAnyByteLeavesTheOldFile) {
     EXPECT_THROW(FileUtils::SaveProtoFile("progress", progress(2)), std::system_error);
     ASSERT_EQ(Stored(), kEmptyModel);
     ASSERT_EQ(FileUtils::LoadProtoFile("progress").value().Root("Root").Int("world"), 1);
+  }
+}
+
+TEST_F(SaveFile, AKillAtAnyMomentLeavesTheOldStateOrANewOne) {
+  // Long enough that a kill often lands in the middle of writing it.
+  const std::string filler(1 << 20, 'x');
+  const auto progress = [](int saves) {
+    nrbf::Graph graph;
+    graph.SetRoot(graph.AddObject("Root", {nrbf::NullableInt("saves", saves)}));
+    return graph;
+  };
+  std::mt19937 random(3);
+  int saves = 0;
+  int progressSaves = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    Prefs().Initialize(false);
+    Prefs().SetString("filler", filler);
+    int finished[2];
+    ASSERT_EQ(pipe(finished), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int next = saves + 1;; ++next) {
+        Prefs().SetInt("saves", next);
+        Prefs().ManualySave();
+        FileUtils::SaveProtoFile("progress", progress(next));
+        if (write(finished[1], "", 1) != 1) _exit(1);
+      }
+    }
+    // Waits for a few saves to finish, then kills somewhere in a later one.
+    const int awaited = trial % 3;
+    char byte;
+    for (int done = 0; done < awaited && read(finished[0], &byte, 1) == 1; ++done) {
+    }
+    usleep(std::uniform_int_distribution(0, 5'000)(random));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(finished[0]);
+    close(finished[1]);
+
+    game.Restart();
+    Prefs().Initialize(false);
+    ASSERT_GE(Prefs().GetInt("saves"), saves + awaited) << trial;
+    saves = Prefs().GetInt("saves");
+    if (saves > 0) ASSERT_EQ(Prefs().GetString("filler"), filler) << trial;
+    ASSERT_FALSE(std::filesystem::exists(Path() + ".damaged")) << trial;
+    if (const std::optional<nrbf::Graph> file = FileUtils::LoadProtoFile("progress")) {
+      ASSERT_GE(file->Root("Root").Int("saves").value_or(-1), progressSaves) << trial;
+      progressSaves = file->Root("Root").Int("saves").value_or(-1);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "level/controller/camera_zoom.h"
 #include "level/controller/level_camera.h"
 #include "level/hero/bullet.h"
+#include "level/items/item_collect.h"
 #include "level/objects/roles.h"
 #include "tests/support/test_level.h"
 
@@ -115,6 +116,31 @@ TEST(Apple, FliesThroughWhatIgnoresItAndKillsTheFirstTarget) {
     EXPECT_EQ(killed[0], &target);
     EXPECT_TRUE(level.All<Bullet>().empty());
   }
+}
+
+TEST(StarFinder, PointsAtTheNearestStarUntilThatOneIsTaken) {
+  // The stars of index 0, 1 and 2 lie 5, 3 and 9 tiles ahead.
+  TestLevel level("| H  2 1   3\n|############");
+  HeroData& data = level.Data();
+  const auto stars = data.starArray;
+  ASSERT_TRUE(stars[0] && stars[1] && stars[2]);
+  Message::Send(MsgType::FINDING_STAR, true);
+  EXPECT_EQ(data.target, stars[1]);
+
+  // Nearer to another star, it keeps its target.
+  level.PutHeroAt({9, 1});
+  level.Run(0.5f);
+  EXPECT_EQ(data.target, stars[1]);
+  stars[2]->CollectItem();
+  level.Run(1);
+  EXPECT_FALSE(data.starArray[2]);
+  EXPECT_EQ(data.target, stars[1]);
+  EXPECT_TRUE(data.isFindingStar);
+
+  stars[1]->CollectItem();
+  level.Run(1);
+  EXPECT_FALSE(data.target);
+  EXPECT_FALSE(data.isFindingStar);
 }
 
 }  // namespace

@@ -97,6 +97,39 @@ TEST(HeroRun, PassesALedgeFromBelowAndStandsOnIt) {
   }
 }
 
+// The gaps are how far beside the head point each probe of the head meets ground; 0 for none.
+TEST(HeroJump, SlipsPastACornerThatOnlyGrazesItsHead) {
+  struct Case {
+    float leftGap;
+    float rightGap;
+    float shift;
+    bool hitTop;
+  };
+  for (const auto [leftGap, rightGap, shift, hitTop] : {Case{0.05f, 0, 0.31f, false},
+                                                        {0, 0.05f, -0.31f, false},
+                                                        {0.005f, 0, 0, false},
+                                                        {0.1f, 0.1f, 0, true}}) {
+    TestLevel level("|\n|\n|\n|\n|\n|\n| H\n|####");
+    level.PutHeroAt({3, 6});
+    const Vec2 head = level.HeroObject().Child("CeilingCheck").Position();
+    // A trigger, so that only the rays meet it.
+    const auto corner = [&](float gap, float side) {
+      if (gap == 0) return;
+      Object& block = TestLevel::Make(R"({"layer": "GroundNormal", "components": {
+        "BoxCollider": {"size": [1, 0.4], "trigger": true}}})");
+      block.SetPosition(head + Vec2{side * (gap + 0.5f), 0.15f});
+    };
+    corner(leftGap, -1);
+    corner(rightGap, 1);
+    level.Movement().rig->velocity = {0, 3};
+    const float x = level.HeroObject().Position().x;
+    level.RunFrames(1);
+    EXPECT_NEAR(level.HeroObject().Position().x - x, shift, 0.01f) << leftGap << " " << rightGap;
+    EXPECT_EQ(level.Movement().rig->velocity.x, 0);
+    EXPECT_EQ(level.Movement().isHitTop(), hitTop) << leftGap << " " << rightGap;
+  }
+}
+
 TEST(HeroPause, HangsInTheAirAndStaysInItsPipe) {
   TestLevel level("| H\n|####");
   Climb(level, 1);

@@ -4,6 +4,7 @@
 
 #include "engine/host/input.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/stage.h"
 #include "outside/local/placeholder_ads.h"
 
 namespace playtest {
@@ -47,6 +48,16 @@ TEST(Playtest, TapsNothingThatIsCovered) {
   game.Run("until HOME \n down back \n up back \n until EXIT");
   EXPECT_THROW(game.Run("tap HOME btnPlay"), Failure);
   game.Run("tap EXIT btnNo \n tap HOME btnPlay \n until STORY");
+}
+
+TEST(Playtest, TheMonkeyFailsOnAScreenWithoutAButtonForTwoMinutes) {
+  Playtest game;
+  game.Run("until HOME \n monkey 20");
+  Singleton<Stage>().Root().visible = false;
+  const double hidden = Time().unscaledNow;
+  EXPECT_THAT([&] { game.Run("monkey 200"); },
+              ThrowsMessage<Failure>(HasSubstr("no button has been within reach for 120 s")));
+  EXPECT_LT(Time().unscaledNow - hidden, 122);
 }
 
 TEST(Playtest, PrintsTheStateAsOneLineOfJson) {

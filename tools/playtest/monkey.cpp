@@ -1,5 +1,7 @@
 #include "tools/playtest/monkey.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/host/input.h"
@@ -24,6 +26,41 @@ void CollectTargets(const Panel& panel, std::vector<Vec2>& targets) {
     if (const auto* inner = dynamic_cast<const Panel*>(child)) CollectTargets(*inner, targets);
   }
 }
+
+std::vector<Vec2> Targets() {
+  if (Singleton<outside::PlaceholderAds>().Card()) return {outside::AdCard::CloseButton().Centre()};
+  std::vector<Vec2> targets;
+  CollectTargets(Singleton<Stage>().Root(), targets);
+  return targets;
+}
+
+// What no play may bring about, whatever the player does.
+class Watch {
+ public:
+  void Look() {
+    const Value state = GameState();
+    const double now = Time().unscaledNow;
+    // A glance now and then is enough, and a tree of many windows is slow to search.
+    if (now - buttonSeenAt_ > kGlance && !Targets().empty()) buttonSeenAt_ = now;
+    if (now - buttonSeenAt_ > kLongestWithoutButtons) {
+      throw Failure(fmt::format("no button has been within reach for {} s; the windows are {}",
+                                kLongestWithoutButtons, state.At("windows").ToJson()));
+    }
+    for (const Value::Member& item : state.At("items").Members()) {
+      if (item.value.AsInt() < 0) {
+        throw Failure(fmt::format("the player has {} of item {}", item.value.AsInt(), item.name));
+      }
+    }
+  }
+
+ private:
+  // Far longer than any loading screen or scene that plays by itself; the back presses in between
+  // would have brought up a window with buttons.
+  static constexpr double kLongestWithoutButtons = 120;
+  static constexpr double kGlance = 5;
+
+  double buttonSeenAt_ = Time().unscaledNow;
+};
 
 class Monkey {
  public:
@@ -64,9 +101,7 @@ class Monkey {
   }
 
   Vec2 SomeButton() {
-    if (Singleton<outside::PlaceholderAds>().Card()) return outside::AdCard::CloseButton().Centre();
-    std::vector<Vec2> targets;
-    CollectTargets(Singleton<Stage>().Root(), targets);
+    const std::vector<Vec2> targets = Targets();
     return targets.empty() ? Anywhere() : targets[random_.Int(0, static_cast<int>(targets.size()))];
   }
 
@@ -127,10 +162,12 @@ class Monkey {
 
 void RunMonkey(Playtest& game, double seconds) {
   Monkey monkey(game);
+  Watch watch;
   const double end = Time().unscaledNow + seconds;
   while (Time().unscaledNow < end) {
     if (Engine::Current().QuitRequested()) throw Failure("the game has quit");
     monkey.Act();
+    watch.Look();
   }
   Singleton<Input>().PostFocusLoss();
   game.RunFrame();

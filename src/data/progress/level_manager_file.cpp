@@ -1,5 +1,4 @@
 // How the level progress is loaded, brought up to date and stored.
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -28,8 +27,7 @@ std::optional<UserPlayerInfo> LoadProgress() {
     }
   } catch (const std::runtime_error& error) {
     LogError(std::string("The level progress is damaged: ") + error.what());
-    const std::string path = DataPath(kProgressFile);
-    std::filesystem::rename(path, path + ".damaged");
+    FileUtils::SetAside(kProgressFile);
   }
   return std::nullopt;
 }

@@ -32,6 +32,11 @@ void KeepDamagedCopy(std::string_view fileName) {
     ReplaceFile(DataPath(fileName) + ".damaged", *bytes);
 }
 
+void SetAside(std::string_view fileName) {
+  const std::string path = DataPath(fileName);
+  fs::rename(path, path + ".damaged");
+}
+
 bool IsExist(const std::string& fileName) {
   std::error_code unreachable;
   return fs::is_regular_file(fileName, unreachable);

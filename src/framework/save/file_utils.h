@@ -18,6 +18,9 @@ std::optional<nrbf::Graph> LoadProtoFile(std::string_view fileName);
 std::optional<std::string> ReadDataFile(std::string_view fileName);
 // Copies a file that is about to be started afresh to its name with ".damaged" added.
 void KeepDamagedCopy(std::string_view fileName);
+// Renames one that cannot be read so, and leaves it as it is, so that a fresh one can take its
+// place.
+void SetAside(std::string_view fileName);
 
 // These two take whole paths.
 bool IsExist(const std::string& fileName);

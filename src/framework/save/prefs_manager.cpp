@@ -31,7 +31,7 @@ void PrefsManager::ManualySave() {
 
 PrefsModel& PrefsManager::Model() {
   if (model_) return *model_;
-  if (const std::optional<std::string> stored = FileUtils::ReadDataFile(SaveFileName)) {
+  if (const std::optional<std::string> stored = ReadStored()) {
     try {
       model_ = std::make_unique<PrefsModel>(PrefsModel::FromJson(Scrambled(*stored)));
       return *model_;
@@ -42,6 +42,16 @@ PrefsModel& PrefsManager::Model() {
   model_ = std::make_unique<PrefsModel>();
   Write(*model_);
   return *model_;
+}
+
+std::optional<std::string> PrefsManager::ReadStored() {
+  try {
+    return FileUtils::ReadDataFile(SaveFileName);
+  } catch (const std::runtime_error& error) {
+    LogError(std::string("The save file cannot be read: ") + error.what());
+    FileUtils::SetAside(SaveFileName);
+    return std::nullopt;
+  }
 }
 
 void PrefsManager::Write(const PrefsModel& model) const {

@@ -51,6 +51,8 @@ class PrefsManager {
 
  private:
   PrefsModel& Model();
+  // A file that cannot be read is set aside, as if there were none.
+  static std::optional<std::string> ReadStored();
   void Write(const PrefsModel& model) const;
   void Changed();
   std::string Scrambled(std::string text) const;

@@ -47,6 +47,8 @@ void MonsterBuff_Boss::SetBossState(BossState state) {
   if (IsDead()) return;
   bossState_ = state;
   LogWarning(fmt::format("{}+{:.2f}", EnumName(state), Time().SinceSceneLoad()));
+  if (state == BossState::idle) StateController().SetMonsterState(MonsterState::Idle);
+  if (state == BossState::appear) StateController().SetMonsterState(MonsterState::Appear);
   Enter(state);
 }
 

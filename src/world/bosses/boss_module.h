@@ -41,6 +41,8 @@ class MonsterBuff_Boss : public MonsterBuffBase {
 
   void Init(const BuffParemaPtr& obj, bool isInit) override;
   virtual const MonsterBuffParema_Boss& Block() const = 0;
+  // What this boss does on entering the state, besides the idle and appearing poses that every
+  // boss takes.
   virtual void Enter(BossState state) = 0;
   virtual void OnGamePause(bool playing) = 0;
   virtual void OnBossDead() = 0;

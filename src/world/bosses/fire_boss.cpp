@@ -69,12 +69,7 @@ void MonsterBuff_Boss5::CustomUpdate() {
 void MonsterBuff_Boss5::Enter(BossState state) {
   MonsterStateController& monster = StateController();
   switch (state) {
-    case BossState::idle: monster.SetMonsterState(State::Idle); break;
-    case BossState::appear: {
-      monster.SetMonsterState(State::Appear);
-      PlaySpin(kAura);
-      break;
-    }
+    case BossState::appear: PlaySpin(kAura); break;
     case BossState::DashAttack:
       monster.SetMonsterState(State::Dash);
       DashAttack();

@@ -61,13 +61,8 @@ void MonsterBuff_Boss2::CustomUpdate() {
 void MonsterBuff_Boss2::UpdateDirectionAndSpeed() { TurnToHero(); }
 
 void MonsterBuff_Boss2::Enter(BossState state) {
-  MonsterStateController& monster = StateController();
   switch (state) {
-    case BossState::idle: monster.SetMonsterState(State::Idle); break;
-    case BossState::appear:
-      monster.SetMonsterState(State::Appear);
-      PlayEffect(kSlam);
-      break;
+    case BossState::appear: PlayEffect(kSlam); break;
     case BossState::leapAttack:
       TakeOff(kLeapRise, State::LeapAttack1);
       CallAfter(kLeapDustAfter, {this, &MonsterBuff_Boss2::leapAttack});

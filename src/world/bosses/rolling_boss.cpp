@@ -37,12 +37,8 @@ void MonsterBuff_Boss4::Enter(BossState state) {
     case BossState::idle:
       StopEffect(kRoll);
       speed = 0;
-      monster.SetMonsterState(State::Idle);
       break;
-    case BossState::appear:
-      monster.SetMonsterState(State::Appear);
-      PlayEffect(kAppear);
-      break;
+    case BossState::appear: PlayEffect(kAppear); break;
     case BossState::rollAttack:
       PlayEffect(kRoll);
       monster.SetMonsterState(State::Roll);

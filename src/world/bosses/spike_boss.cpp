@@ -46,13 +46,11 @@ void MonsterBuff_Boss3::Enter(BossState state) {
     case BossState::none: speed = 0; break;
     case BossState::idle:
       speed = 0;
-      monster.SetMonsterState(State::Idle);
       Stand();
       StopEffect(kTrail);
       break;
     case BossState::appear:
       speed = 0;
-      monster.SetMonsterState(State::Appear);
       PlayEffect(kAppear);
       break;
     case BossState::spikeAttack:

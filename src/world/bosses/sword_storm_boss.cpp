@@ -45,14 +45,10 @@ void MonsterBuff_Boss1::UpdateDirectionAndSpeed() {
 void MonsterBuff_Boss1::Enter(BossState state) {
   MonsterStateController& monster = StateController();
   switch (state) {
-    case BossState::none: speed = 0; break;
-    case BossState::idle:
-      speed = 0;
-      monster.SetMonsterState(State::Idle);
-      break;
+    case BossState::none:
+    case BossState::idle: speed = 0; break;
     case BossState::appear:
       speed = 0;
-      monster.SetMonsterState(State::Appear);
       PlayEffect(kAppear);
       break;
     case BossState::bladestorm: {

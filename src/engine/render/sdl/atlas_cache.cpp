@@ -61,6 +61,7 @@ AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed) {
   Page page;
   page.width = picture->w;
   page.height = picture->h;
+  page.opacity = PageOpacity(*picture);
   MakeRoomFor(page.Bytes());
   page.texture = Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, page.width, page.height),

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/sdl/handles.h"
+#include "engine/render/sdl/page_opacity.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ class AtlasCache {
     SdlPtr<SDL_Texture> texture;
     int width = 0;
     int height = 0;
+    PageOpacity opacity;
     uint64_t lastFrame = 0;
 
     size_t Bytes() const { return sizeof(Uint32) * width * height; }

@@ -29,8 +29,10 @@ const GlyphCache::Glyph& GlyphCache::Get(char32_t letter, int pixelSize, int out
   return glyph;
 }
 
-void GlyphCache::EndFrame() {
-  if (pages_.size() > kMostPages) Clear();
+bool GlyphCache::EndFrame() {
+  if (pages_.size() <= kMostPages) return false;
+  Clear();
+  return true;
 }
 
 void GlyphCache::Clear() {

@@ -26,8 +26,8 @@ class GlyphCache {
   GlyphCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   const Glyph& Get(char32_t letter, int pixelSize, int outline);
-  // Starts afresh once sizes and letters that are no longer shown have piled up.
-  void EndFrame();
+  // Starts afresh once sizes and letters that are no longer shown have piled up, and then says so.
+  bool EndFrame();
   void Clear();
 
  private:

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class PageOpacity;
+
 // A texture's rectangle, or a plain colour, on a parallelogram of window pixels.
 struct Quad {
   SDL_Texture* texture = nullptr;
@@ -17,6 +19,7 @@ struct Quad {
   SDL_Color color{};
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_ScaleMode filter = SDL_ScaleModeLinear;
+  const PageOpacity* opacity = nullptr;  // of the texture, where known
 
   void Cover(const Rect& area, const Affine& toWindow);
   Rect Bounds() const;

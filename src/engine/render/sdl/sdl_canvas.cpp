@@ -20,6 +20,9 @@ constexpr float kDenseAbove = 0.7f;
 // Window pixels from which sparing a sprite the blending is worth a batch of its own.
 constexpr float kLargeArea = 8192;
 
+// Window pixels from which a blended copy is worth cutting into its clear, opaque and other parts.
+constexpr int kPartedFrom = 40000;
+
 // Window pixels, too few to be seen.
 constexpr float kSkew = 0.01f;
 // Window pixels of the largest quad that SDL's software triangles draw in one piece.
@@ -81,7 +84,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts)
       fonts_(fonts),
       software_(IsSoftware(renderer)),
       atlases_(renderer, software_ ? kSoftwareTextureBudget : kHardwareTextureBudget),
-      glyphs_(renderer, fonts) {}
+      glyphs_(renderer, fonts),
+      prepared_(renderer) {}
 
 void SdlCanvas::BeginFrame(float pixelScale) {
   pixelScale_ = pixelScale;
@@ -89,15 +93,19 @@ void SdlCanvas::BeginFrame(float pixelScale) {
   SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
   clips_.assign(1, window);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  queue_.Begin(window);
 }
 
 void SdlCanvas::EndFrame() {
-  Flush();
+  queue_.Play(renderer_);
   atlases_.EndFrame();
-  glyphs_.EndFrame();
+  // The prepared pictures name the glyphs' textures, which may now go.
+  if (glyphs_.EndFrame()) prepared_.Clear();
+  prepared_.EndFrame();
 }
 
 void SdlCanvas::ReleaseTextures() {
+  prepared_.Clear();
   atlases_.Clear();
   glyphs_.Clear();
 }
@@ -119,6 +127,7 @@ void SdlCanvas::DrawPart(const Sprite& sprite, const Rect& source, const Rect& a
   const auto texels = static_cast<float>(density);
   const AtlasCache::Page& page = PageOf(sprite, density, paint);
   quad.texture = page.texture.get();
+  quad.opacity = &page.opacity;
   quad.textureSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
   quad.source = {(sprite.placeInPage.x + source.x) * texels,
                  (sprite.placeInPage.y + source.y) * texels, source.width * texels,
@@ -167,13 +176,13 @@ void SdlCanvas::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> verti
     uv = {(sprite->placeInPage.x + inset) / width, (sprite->placeInPage.y + inset) / height,
           (sprite->size.x - 2 * inset) / width, (sprite->size.y - 2 * inset) / height};
   }
-  BeginTriangles(texture, BlendOf(paint), SDL_ScaleModeLinear);
-  for (const int index : indices) indices_.push_back(static_cast<int>(vertices_.size()) + index);
+  queue_.Triangles(texture, BlendOf(paint), SDL_ScaleModeLinear);
+  queue_.AddIndices(indices);
   for (const MeshVertex& vertex : vertices) {
     const Vec2 at = toWindow.Point(vertex.position);
-    vertices_.push_back({{at.x, at.y},
-                         Shade(vertex.color, paint),
-                         {uv.x + vertex.uv.x * uv.width, uv.y + vertex.uv.y * uv.height}});
+    queue_.AddVertex({{at.x, at.y},
+                      Shade(vertex.color, paint),
+                      {uv.x + vertex.uv.x * uv.width, uv.y + vertex.uv.y * uv.height}});
   }
 }
 
@@ -186,9 +195,7 @@ void SdlCanvas::FillRect(const Rect& area, const Affine& place, const Paint& pai
   quad.blend = quad.color.a == 255 && !paint.additive ? SDL_BLENDMODE_NONE : BlendOf(paint);
   if (quad.blend == SDL_BLENDMODE_NONE && clips_.size() == 1 && quad.IsUpright() &&
       quad.Bounds() == ToRect(clips_.front())) {
-    Flush();
-    SDL_SetRenderDrawColor(renderer_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-    SDL_RenderClear(renderer_);
+    queue_.Fill(clips_.front(), quad.color, SDL_BLENDMODE_NONE);
     return;
   }
   Submit(quad);
@@ -236,18 +243,16 @@ void SdlCanvas::DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& sty
 }
 
 void SdlCanvas::PushClip(const Rect& area, const Affine& place) {
-  Flush();
   const SDL_Rect wanted = ToPixels(ToWindow(place).Bounds(area));
   SDL_Rect clip{};
   if (SDL_IntersectRect(&wanted, &clips_.back(), &clip) == SDL_FALSE) clip = {};
   clips_.push_back(clip);
-  SDL_RenderSetClipRect(renderer_, &clip);
+  queue_.SetClip(clip);
 }
 
 void SdlCanvas::PopClip() {
-  Flush();
   if (clips_.size() > 1) clips_.pop_back();
-  SDL_RenderSetClipRect(renderer_, &clips_.back());
+  queue_.SetClip(clips_.back());
 }
 
 Rect SdlCanvas::VisibleArea() const {
@@ -305,30 +310,26 @@ void SdlCanvas::Submit(const Quad& quad) {
 }
 
 void SdlCanvas::AddTriangles(const Quad& quad) {
-  BeginTriangles(quad.texture, quad.blend, quad.filter);
-  for (const int index : {0, 1, 2, 2, 1, 3}) {
-    indices_.push_back(static_cast<int>(vertices_.size()) + index);
-  }
+  software_ ? queue_.TrianglesApart(quad.texture, quad.blend)
+            : queue_.Triangles(quad.texture, quad.blend, quad.filter);
+  constexpr int kCorners[] = {0, 1, 2, 2, 1, 3};
+  queue_.AddIndices(kCorners);
   // In software SDL takes any exact rectangle for an upright copy, and so loses a quarter turn.
   const Vec2 across = software_ ? quad.across + Vec2{kSkew, kSkew} : quad.across;
   for (const Vec2 unit : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
     const Vec2 at = quad.corner + across * unit.x + quad.down * unit.y;
-    vertices_.push_back({{at.x, at.y},
-                         quad.color,
-                         {(quad.source.x + quad.source.width * unit.x) / quad.textureSize.x,
-                          (quad.source.y + quad.source.height * unit.y) / quad.textureSize.y}});
+    queue_.AddVertex({{at.x, at.y},
+                      quad.color,
+                      {(quad.source.x + quad.source.width * unit.x) / quad.textureSize.x,
+                       (quad.source.y + quad.source.height * unit.y) / quad.textureSize.y}});
   }
 }
 
 void SdlCanvas::Copy(Quad quad) {
-  Flush();
   const auto [r, g, b, a] = quad.color;
   Rect area = quad.Bounds();
   if (quad.texture == nullptr) {
-    const SDL_Rect pixels = ToPixels(area);
-    SDL_SetRenderDrawBlendMode(renderer_, quad.blend);
-    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    SDL_RenderFillRect(renderer_, &pixels);
+    queue_.Fill(ToPixels(area), quad.color, quad.blend);
     return;
   }
   if (area.width < 1 || area.height < 1) return;
@@ -342,38 +343,28 @@ void SdlCanvas::Copy(Quad quad) {
   }
   const SDL_Rect source = ToPixels(quad.source);
   const SDL_Rect pixels = ToPixels(area);
-  SDL_SetTextureBlendMode(quad.texture, quad.blend);
-  SDL_SetTextureColorMod(quad.texture, r, g, b);
-  SDL_SetTextureAlphaMod(quad.texture, a);
-  SDL_RenderCopyEx(renderer_, quad.texture, &source, &pixels, 0, nullptr,
-                   static_cast<SDL_RendererFlip>(flip));
-}
-
-void SdlCanvas::BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode filter) {
-  if (texture != batchTexture_ || blend != batchBlend_ || filter != batchFilter_) Flush();
-  batchFilter_ = filter;
-  batchTexture_ = texture;
-  batchBlend_ = blend;
-}
-
-void SdlCanvas::Flush() {
-  if (indices_.empty()) return;
-  if (batchTexture_ != nullptr) {
-    if (SDL_ScaleMode filter{};
-        SDL_GetTextureScaleMode(batchTexture_, &filter) == 0 && filter != batchFilter_) {
-      SDL_RenderFlush(renderer_);  // A filter changes at once, for queued triangles too.
-      SDL_SetTextureScaleMode(batchTexture_, batchFilter_);
+  const bool stretched = source.w != pixels.w || source.h != pixels.h;
+  const bool tinted = (r & g & b & a) != 255;
+  if (quad.blend == SDL_BLENDMODE_BLEND && flip == 0 && (stretched || tinted)) {
+    if (SDL_Texture* prepared =
+            prepared_.Get({quad.texture, source, pixels.w, pixels.h, quad.color})) {
+      queue_.Copy(prepared, {0, 0, pixels.w, pixels.h}, pixels, {255, 255, 255, 255},
+                  SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
+      return;
     }
-    SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
-    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(batchTexture_, 255);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
   }
-  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
-  vertices_.clear();
-  indices_.clear();
+  if (quad.opacity != nullptr && quad.blend == SDL_BLENDMODE_BLEND && flip == 0 && !stretched &&
+      !tinted && pixels.w * pixels.h >= kPartedFrom) {
+    quad.opacity->Split(source, parts_);
+    for (const auto& [part, opaque] : parts_) {
+      queue_.Copy(quad.texture, part,
+                  {pixels.x + part.x - source.x, pixels.y + part.y - source.y, part.w, part.h},
+                  quad.color, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
+    }
+    return;
+  }
+  queue_.Copy(quad.texture, source, pixels, quad.color, quad.blend,
+              static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/sdl/atlas_cache.h"
+#include "engine/render/sdl/draw_queue.h"
 #include "engine/render/sdl/glyph_cache.h"
+#include "engine/render/sdl/prepared_copies.h"
 #include "engine/render/sdl/quad.h"
 
 namespace engine {
@@ -42,22 +44,17 @@ class SdlCanvas final : public Canvas {
   void Submit(const Quad& quad);
   void AddTriangles(const Quad& quad);
   void Copy(Quad quad);
-  void BeginTriangles(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode filter);
-  void Flush();
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   bool software_;
   AtlasCache atlases_;
   GlyphCache glyphs_;
+  PreparedCopies prepared_;
   float pixelScale_ = 1;
   std::vector<SDL_Rect> clips_;  // the first is the whole window
-
-  SDL_Texture* batchTexture_ = nullptr;
-  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
-  SDL_ScaleMode batchFilter_ = SDL_ScaleModeLinear;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  DrawQueue queue_;
+  std::vector<PageOpacity::Part> parts_;
 };
 
 }  // namespace engine

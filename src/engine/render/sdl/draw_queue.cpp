@@ -1,0 +1,246 @@
+#include "engine/render/sdl/draw_queue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Window pixels of the largest scratch picture kept from one frame to the next.
+constexpr int kKeptScratchPixels = 256 * 256;
+
+SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  if (SDL_IntersectRect(&a, &b, &both) == SDL_FALSE) return {};
+  return both;
+}
+
+}  // namespace
+
+void DrawQueue::Begin(const SDL_Rect& window) {
+  window_ = window;
+  clip_ = window;
+}
+
+void DrawQueue::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& area,
+                     SDL_Color color, SDL_BlendMode blend, SDL_RendererFlip flip) {
+  Push({.kind = Kind::Copy,
+        .texture = texture,
+        .source = source,
+        .area = area,
+        .color = color,
+        .blend = blend,
+        .flip = flip});
+}
+
+void DrawQueue::Fill(const SDL_Rect& area, SDL_Color color, SDL_BlendMode blend) {
+  Push({.kind = Kind::Fill, .area = area, .color = color, .blend = blend});
+}
+
+void DrawQueue::SetClip(const SDL_Rect& clip) {
+  clip_ = clip;
+  Push({.kind = Kind::Clip, .area = clip});
+}
+
+void DrawQueue::Triangles(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode filter) {
+  if (!steps_.empty()) {
+    const Step& last = steps_.back();
+    if (last.kind == Kind::Triangles && last.texture == texture && last.blend == blend &&
+        last.filter == filter) {
+      return;
+    }
+  }
+  Push({.kind = Kind::Triangles,
+        .texture = texture,
+        .blend = blend,
+        .filter = filter,
+        .firstVertex = static_cast<int>(vertices_.size()),
+        .firstIndex = static_cast<int>(indices_.size())});
+}
+
+void DrawQueue::TrianglesApart(SDL_Texture* texture, SDL_BlendMode blend) {
+  Push({.kind = Kind::TrianglesApart,
+        .texture = texture,
+        .blend = blend,
+        .firstVertex = static_cast<int>(vertices_.size()),
+        .firstIndex = static_cast<int>(indices_.size())});
+}
+
+void DrawQueue::AddIndices(std::span<const int> indices) {
+  Step& step = steps_.back();
+  for (const int index : indices) indices_.push_back(step.vertexCount + index);
+  step.indexCount += static_cast<int>(indices.size());
+}
+
+void DrawQueue::AddVertex(const SDL_Vertex& vertex) {
+  vertices_.push_back(vertex);
+  ++steps_.back().vertexCount;
+}
+
+void DrawQueue::Play(SDL_Renderer* renderer) {
+  DropHidden();
+  for (const Step& step : steps_) {
+    if (step.hidden) continue;
+    step.kind == Kind::TrianglesApart ? PlayApart(renderer, step) : Play(renderer, step);
+  }
+  steps_.clear();
+  vertices_.clear();
+  indices_.clear();
+  // A large one is made again when needed rather than held.
+  if (scratch_) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &width, &height);
+    if (width * height > kKeptScratchPixels) scratch_.reset();
+  }
+}
+
+void DrawQueue::Push(Step step) {
+  step.clip = clip_;
+  steps_.push_back(step);
+}
+
+// From the front back, so that each step meets the cover of all that is drawn after it.
+void DrawQueue::DropHidden() {
+  covers_.assign(static_cast<size_t>(std::max(window_.h, 0)), {});
+  for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+    if (step->kind != Kind::Copy && step->kind != Kind::Fill) continue;
+    Uncover(*step);
+    if (!step->hidden && step->blend == SDL_BLENDMODE_NONE) {
+      AddCover(Overlap(Overlap(step->area, step->clip), window_));
+    }
+  }
+}
+
+void DrawQueue::Uncover(Step& step) const {
+  const SDL_Rect shown = Overlap(Overlap(step.area, step.clip), window_);
+  const int left = shown.x;
+  const int right = shown.x + shown.w;
+  int top = shown.y;
+  int bottom = shown.y + shown.h;
+  while (top < bottom && Covered(top, left, right)) ++top;
+  while (bottom > top && Covered(bottom - 1, left, right)) --bottom;
+  if (top == bottom) {
+    step.hidden = true;
+    return;
+  }
+  // Only where rows of the picture are rows of the window.
+  if (step.kind == Kind::Copy && (step.flip != SDL_FLIP_NONE || step.source.h != step.area.h)) {
+    return;
+  }
+  const int above = std::max(top - step.area.y, 0);
+  const int below = std::max(step.area.y + step.area.h - bottom, 0);
+  step.area.y += above;
+  step.area.h -= above + below;
+  step.source.y += above;
+  step.source.h -= above + below;
+}
+
+// A row keeps a few covered stretches: what meets one joins it, and once they are all taken what
+// lies apart replaces the narrowest when wider.
+void DrawQueue::AddCover(const SDL_Rect& area) {
+  if (area.w <= 0) return;
+  for (int row = std::max(area.y, 0); row < std::min(area.y + area.h, window_.h); ++row) {
+    Row& stretches = covers_[static_cast<size_t>(row)];
+    Cover joined{area.x, area.x + area.w};
+    Cover* narrowest = nullptr;
+    for (Cover& stretch : stretches) {
+      if (stretch.right > stretch.left && joined.left <= stretch.right &&
+          joined.right >= stretch.left) {
+        joined = {std::min(joined.left, stretch.left), std::max(joined.right, stretch.right)};
+        stretch = {};
+      }
+      if (narrowest == nullptr || stretch.Width() < narrowest->Width()) narrowest = &stretch;
+    }
+    if (joined.Width() > narrowest->Width()) *narrowest = joined;
+  }
+}
+
+bool DrawQueue::Covered(int row, int left, int right) const {
+  return std::ranges::any_of(covers_[static_cast<size_t>(row)], [&](const Cover& stretch) {
+    return stretch.right > stretch.left && stretch.left <= left && right <= stretch.right;
+  });
+}
+
+void DrawQueue::Play(SDL_Renderer* renderer, const Step& step) const {
+  const auto [r, g, b, a] = step.color;
+  switch (step.kind) {
+    case Kind::Copy:
+      SDL_SetTextureBlendMode(step.texture, step.blend);
+      SDL_SetTextureColorMod(step.texture, r, g, b);
+      SDL_SetTextureAlphaMod(step.texture, a);
+      SDL_RenderCopyEx(renderer, step.texture, &step.source, &step.area, 0, nullptr, step.flip);
+      return;
+    case Kind::Fill:
+      SDL_SetRenderDrawBlendMode(renderer, step.blend);
+      SDL_SetRenderDrawColor(renderer, r, g, b, a);
+      SDL_RenderFillRect(renderer, &step.area);
+      return;
+    case Kind::Clip: SDL_RenderSetClipRect(renderer, &step.area); return;
+    case Kind::Triangles:
+      if (step.texture != nullptr) {
+        if (SDL_ScaleMode filter{};
+            SDL_GetTextureScaleMode(step.texture, &filter) == 0 && filter != step.filter) {
+          SDL_RenderFlush(renderer);  // A filter changes at once, for queued triangles too.
+          SDL_SetTextureScaleMode(step.texture, step.filter);
+        }
+        SDL_SetTextureBlendMode(step.texture, step.blend);
+        SDL_SetTextureColorMod(step.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(step.texture, 255);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer, step.blend);
+      }
+      SDL_RenderGeometry(renderer, step.texture, vertices_.data() + step.firstVertex,
+                         step.vertexCount, indices_.data() + step.firstIndex, step.indexCount);
+      return;
+    case Kind::TrianglesApart: return;
+  }
+}
+
+void DrawQueue::PlayApart(SDL_Renderer* renderer, const Step& step) {
+  const std::span<const SDL_Vertex> vertices(vertices_.data() + step.firstVertex,
+                                             static_cast<size_t>(step.vertexCount));
+  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const SDL_Vertex& vertex : vertices) {
+    left = std::min(left, vertex.position.x);
+    top = std::min(top, vertex.position.y);
+    right = std::max(right, vertex.position.x);
+    bottom = std::max(bottom, vertex.position.y);
+  }
+  const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
+  const SDL_Rect bounds{whole(left), whole(top), whole(right) + 1 - whole(left),
+                        whole(bottom) + 1 - whole(top)};
+  const SDL_Rect area = Overlap(Overlap(bounds, step.clip), window_);
+  if (area.w <= 0 || area.h <= 0) return;
+
+  int width = 0;
+  int height = 0;
+  if (scratch_) SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &width, &height);
+  if (width < area.w || height < area.h) {
+    scratch_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     std::max(width, area.w), std::max(height, area.h)));
+    if (!scratch_) return;
+  }
+  moved_.assign(vertices.begin(), vertices.end());
+  for (SDL_Vertex& vertex : moved_) {
+    vertex.position.x -= static_cast<float>(area.x);
+    vertex.position.y -= static_cast<float>(area.y);
+  }
+  const SDL_Rect part{0, 0, area.w, area.h};
+  SDL_SetRenderTarget(renderer, scratch_.get());
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer, &part);
+  if (step.texture != nullptr) {
+    SDL_SetTextureBlendMode(step.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(step.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(step.texture, 255);
+  }
+  SDL_RenderGeometry(renderer, step.texture, moved_.data(), static_cast<int>(moved_.size()),
+                     indices_.data() + step.firstIndex, step.indexCount);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetTextureBlendMode(scratch_.get(), step.blend);
+  SDL_RenderCopy(renderer, scratch_.get(), &part, &area);
+}
+
+}  // namespace engine

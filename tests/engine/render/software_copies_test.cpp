@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/compositor.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/render/picture.h"
+
+namespace engine {
+namespace {
+
+// A window pixel's colour as "rgb", one hexadecimal digit a channel.
+std::string Colour(const Snapshot& snapshot, int x, int y) {
+  const Color color = snapshot.At(x, y);
+  const auto digit = [](float channel) { return std::lround(channel * 255) / 16; };
+  return fmt::format("{:x}{:x}{:x}", digit(color.r), digit(color.g), digit(color.b));
+}
+
+// A point in design pixels and the colour expected there.
+struct Seen {
+  int x;
+  int y;
+  const char* colour;
+};
+
+// Draws as the display's widgets are drawn, on a window of that size, and checks what is seen.
+void ExpectDrawn(const std::function<void(Canvas&)>& draw, std::initializer_list<Seen> seen,
+                 PixelSize size = {}) {
+  Picture picture;
+  Singleton<Screen>().Resize(size.width, size.height);
+  Singleton<Compositor>().Overlay(OverlayPass::Widgets).Add({&picture, [&draw](Canvas& canvas) {
+                                                               draw(canvas);
+                                                             }});
+  picture.Take();
+  const float scale = Singleton<Screen>().PixelScale();
+  for (const auto& [x, y, colour] : seen) {
+    const auto pixel = [&](int design) {
+      return static_cast<int>(static_cast<float>(design) * scale);
+    };
+    EXPECT_EQ(Colour(picture.snapshot, pixel(x), pixel(y)), colour) << x << ", " << y;
+  }
+}
+
+// The largest difference of one channel between two pictures of a size.
+int LargestDifference(const Snapshot& a, const Snapshot& b) {
+  int largest = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    for (const int shift : {0, 8, 16}) {
+      const auto channel = [&](const Snapshot& s) {
+        return static_cast<int>(s.pixels[i] >> shift & 255);
+      };
+      largest = std::max(largest, std::abs(channel(a) - channel(b)));
+    }
+  }
+  return largest;
+}
+
+// The software renderer keeps what it stretches and tints from one frame to the next: what it
+// keeps must look as a copy drawn anew, and follow every change of size and tint.
+TEST(SoftwareCopies, KeptStretchedAndTintedLookAsDrawnAnewAndFollowChanges) {
+  struct Case {
+    Vec2 scale;
+    Color tint;
+    const char* seen;
+  };
+  const Case cases[] = {{{1.7f, 1.7f}, {1, 1, 1, 1}, "ff0"},
+                        {{1.7f, 1.7f}, {0, 1, 1, 0.6f}, "090"},
+                        {{1, 1}, {1, 0, 0, 1}, "f00"},
+                        {{0.6f, 2.2f}, {1, 1, 1, 0.6f}, "990"}};
+  Picture picture;
+  SpriteRenderer& ball =
+      TestEngine::Make(R"({"components": {"SpriteRenderer": {"sprite": "test/blocks/ball"}}})")
+          .Require<SpriteRenderer>();
+  Display kept(DisplayKind::Software);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scale.x << " " << c.seen);
+    ball.GetObject().SetLocalScale(c.scale);
+    ball.color = c.tint;
+    const Snapshot fresh = Display(DisplayKind::Software).TakeSnapshot();
+    for (int frame = 0; frame < 3; ++frame) {
+      picture.snapshot = kept.TakeSnapshot();
+      EXPECT_LE(LargestDifference(picture.snapshot, fresh), 2) << "frame " << frame;
+      EXPECT_EQ(picture.At({0, 0.2f}), c.seen) << "frame " << frame;
+    }
+  }
+}
+
+// What a later opaque copy hides is left out, and only that: not what shows above or beside it,
+// outside its clip, or under what is drawn see-through.
+TEST(SoftwareCopies, LeaveOutOnlyWhatLaterOpaqueCopiesHide) {
+  const auto sprite = [](const char* name) { return *RequireAsset<Sprite>(name); };
+  const auto draw = [&](Canvas& canvas) {
+    const Sprite& halves = sprite("test/blocks/halves");
+    const Sprite& white = sprite("test/blocks/white");
+    // At its own size; its lower half is hidden by two pieces side by side.
+    canvas.DrawStretched(halves, {100, 100, 100, 50}, {});
+    canvas.DrawStretched(white, {100, 125, 50, 40}, {});
+    canvas.DrawStretched(white, {150, 125, 50, 40}, {});
+    canvas.DrawStretched(sprite("test/blocks/ball"), {110, 130, 30, 30}, {});
+    // Its upper border is hidden.
+    canvas.DrawStretched(sprite("test/blocks/framed"), {300, 100, 40, 40}, {});
+    canvas.DrawStretched(white, {290, 80, 60, 35}, {});
+    // Hidden only within the clip.
+    canvas.DrawStretched(halves, {550, 100, 300, 200}, {});
+    canvas.PushClip({600, 100, 100, 100}, {});
+    canvas.DrawStretched(white, {550, 100, 300, 200}, {});
+    canvas.PopClip();
+    // Not hidden by what lets it show through.
+    canvas.DrawStretched(halves, {900, 100, 200, 100}, {});
+    canvas.DrawStretched(white, {900, 100, 200, 100}, {}, {.tint = {0, 1, 0, 0.6f}});
+  };
+  for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1920, 1080}}) {
+    SCOPED_TRACE(size.width);
+    ExpectDrawn(draw,
+                {{110, 100, "f00"},
+                 {190, 110, "00f"},
+                 {110, 124, "f00"},
+                 {110, 126, "fff"},
+                 {190, 150, "fff"},
+                 {125, 150, "ff0"},
+                 {570, 150, "f00"},
+                 {650, 150, "fff"},
+                 {800, 150, "00f"},
+                 {650, 250, "f00"},
+                 {950, 150, "690"},
+                 {1050, 150, "096"},
+                 {320, 120, "0f0"},
+                 {320, 136, "f00"}},
+                size);
+  }
+}
+
+// A large picture is copied plainly where it is opaque and not at all where it is clear: it must
+// look as blended whole, over what is drawn before it.
+TEST(SoftwareCopies, DrawALargePictureInPartsThatLookAsBlendedWhole) {
+  ExpectDrawn(
+      [](Canvas& canvas) {
+        const Rect area{100, 100, 400, 200};
+        canvas.DrawStretched(*RequireAsset<Sprite>("test/blocks/white"), area, {});
+        canvas.DrawStretched(*RequireAsset<Sprite>("test/backdrop/band"), area, {});
+      },
+      {{150, 120, "fff"},
+       {150, 180, "66f"},
+       {150, 275, "f00"},
+       {400, 230, "0f0"},
+       {480, 160, "fff"},
+       {480, 290, "f00"}});
+}
+
+// A turned picture goes through a picture of its own: it must land where it would have, also when
+// the window's edge or a clip cuts it.
+TEST(SoftwareCopies, DrawTurnedPicturesWhereTheyLieAndOnlyWithinTheClip) {
+  ExpectDrawn(
+      [](Canvas& canvas) {
+        canvas.FillRect({0, 0, 1280, 720}, {}, {.tint = {1, 1, 1, 1}});
+        const Sprite& ball = *RequireAsset<Sprite>("test/blocks/ball");
+        const Rect around{-50, -50, 100, 100};
+        canvas.DrawStretched(ball, around, Affine::Place({300, 300}, 30));
+        canvas.DrawStretched(ball, around, Affine::Place({10, 300}, 30));
+        canvas.PushClip({600, 250, 40, 100}, {});
+        canvas.DrawStretched(ball, around, Affine::Place({640, 300}, 30));
+        canvas.PopClip();
+      },
+      {{300, 300, "ff0"},
+       {380, 300, "fff"},
+       {2, 300, "ff0"},
+       {90, 300, "fff"},
+       {630, 300, "ff0"},
+       {650, 300, "fff"}});
+}
+
+}  // namespace
+}  // namespace engine
