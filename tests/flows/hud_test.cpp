@@ -158,6 +158,13 @@ TEST(PauseMenu, StopsTheClockAndSpendsTheChosenBoostsWhenItCloses) {
   EXPECT_EQ(std::stoi(HudText("txtTime")), std::stoi(time) - 1);
 }
 
+// The application may go to the background while the clouds close over a level being left.
+TEST(PauseMenu, IsNotOpenedAgainOnTheWayToTheMap) {
+  LevelFlow game;
+  game.Run("tap GAME btnPause \n tap PAUSE btnWorldMap \n suspend 5 \n until LOBBY \n wait 1");
+  EXPECT_FALSE(TestGame::Shows(WindowId::PAUSE));
+}
+
 TEST(StarFinder, NeedsThirtyGemsAndKeepsThePauseItWasOpenedIn) {
   LevelFlow game;
   TestGame::SetCount(ItemType::GEM, 29);

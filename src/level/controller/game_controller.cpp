@@ -85,7 +85,7 @@ void GameController::PreloadLevel(int worldId, int levelInWorld, bool isShowLeve
   checkpoint.reset();
   levelId_ = GameModel::inst().CurLevel();
   // A level left in the middle of a pipe never reaches the end of its transfer.
-  isLevelStart = isLoadMap = isTransfer = hasWon_ = false;
+  isLevelStart = isLoadMap = isTransfer = hasWon_ = isLeaving_ = false;
   gameResult = GameResult::NONE;
   revivePointCounts_.clear();
   Singleton<Scene>().Load("LoadGame");
@@ -134,7 +134,7 @@ void GameController::CheckAutoUsedItems() const {
 }
 
 bool GameController::isGameRunning() const {
-  return Core::inst().IsPlayState() && gameResult == GameResult::NONE;
+  return Core::inst().IsPlayState() && gameResult == GameResult::NONE && !isLeaving_;
 }
 
 bool GameController::CanPlaceResurrect() {
@@ -198,6 +198,7 @@ void GameController::GameWin() {
 }
 
 void GameController::ToLobby(bool isNext) {
+  isLeaving_ = true;
   AdTool::inst().RequestDefault("GameToLobby");
   CharModel::inst().SaveItemData();
   const auto leaveLevel = [] {

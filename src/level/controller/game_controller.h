@@ -117,6 +117,8 @@ class GameController final : public BehaviourSingleton<GameController> {
 
   int levelId_ = 0;
   bool hasWon_ = false;
+  // From the way back to the lobby until the next level is loaded: nothing is played any more.
+  bool isLeaving_ = false;
   Ref<TileMap> mainTiledMap_;
   Ref<TileMap> subTiledMap_;
   std::map<std::string, Ref<TmxObject>> tiledObjects_;
