@@ -36,10 +36,28 @@ bool ContactReports::AreTouching(const Collider& a, const Collider& b) const {
   return std::binary_search(touching_.begin(), touching_.end(), wanted);
 }
 
-void ContactReports::Deliver() {
-  std::sort(notes_.begin(), notes_.end(), [](const Note& a, const Note& b) {
-    return a.pair.key != b.pair.key ? a.pair < b.pair : a.closingSpeed > b.closingSpeed;
+// Sorts light stand-ins by the same rule, which comes to the same order as sorting the notes
+// themselves, ties included, and then puts the notes in that order.
+void ContactReports::SortNotes() {
+  order_.clear();
+  for (std::size_t i = 0; i < notes_.size(); ++i) {
+    const auto& [older, newer, trigger] = notes_[i].pair.key;
+    order_.push_back(
+        {older, newer, notes_[i].closingSpeed, static_cast<std::uint32_t>(i), trigger});
+  }
+  std::sort(order_.begin(), order_.end(), [](const Place& a, const Place& b) {
+    if (a.older != b.older) return a.older < b.older;
+    if (a.newer != b.newer) return a.newer < b.newer;
+    if (a.trigger != b.trigger) return a.trigger < b.trigger;
+    return a.closingSpeed > b.closingSpeed;
   });
+  sorted_.clear();
+  for (const Place& place : order_) sorted_.push_back(std::move(notes_[place.note]));
+  notes_.swap(sorted_);
+}
+
+void ContactReports::Deliver() {
+  SortNotes();
   touchedBefore_.swap(touching_);
   touching_.clear();
   for (const Note& note : notes_) {

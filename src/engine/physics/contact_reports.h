@@ -41,10 +41,23 @@ class ContactReports {
     float closingSpeed = 0;
   };
 
+  // Where a note goes in the sorted order: by pair, and the fastest closing first.
+  struct Place {
+    std::int64_t older = 0;
+    std::int64_t newer = 0;
+    float closingSpeed = 0;
+    std::uint32_t note = 0;
+    bool trigger = false;
+  };
+
+  void SortNotes();
   void Report(const Pair& pair, Stage stage, std::span<const Note> notes);
   void Tell(Collider& receiver, Collider& other, Stage stage, bool trigger);
 
   std::vector<Note> notes_;
+  // Reused from step to step.
+  std::vector<Place> order_;
+  std::vector<Note> sorted_;
   // These are sorted.
   std::vector<Pair> touching_;
   std::vector<Pair> touchedBefore_;

@@ -78,8 +78,17 @@ void Physics::Step() {
 void Physics::FindTriggerContacts() {
   for (const auto& [id, collider] : index_->OnBodies()) {
     const Shape& shape = collider->WorldShape();
+    const Rect reach = shape.Bounds().Grown(kTriggerMargin);
+    // A solid collider can only meet triggers, which are few. Where it may meet more than one, the
+    // search among all gives them in the order they have always come in.
+    const std::vector<Collider*>* near = nullptr;
+    if (!collider->IsTrigger()) {
+      near = &index_->TriggersNear(reach);
+      if (near->empty()) continue;
+    }
+    if (!near || near->size() > 1) near = &index_->Near(reach, LayerMask::All());
     const Ref<Body> body = collider->GetBody();
-    for (Collider* other : index_->Near(shape.Bounds().Grown(kTriggerMargin), LayerMask::All())) {
+    for (Collider* other : *near) {
       if (other == collider || !(collider->IsTrigger() || other->IsTrigger())) continue;
       // When both have a body the pair comes up twice.
       const Ref<Body> otherBody = other->GetBody();

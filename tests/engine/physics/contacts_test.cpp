@@ -121,6 +121,33 @@ TEST_F(Contacts, OfTriggersNeedABodyOnEitherSide) {
   }
 }
 
+TEST_F(Contacts, OfTriggersFollowEachZoneThroughOverlapsAndSwitchesOfKind) {
+  Object& wide = Box("wide", {}, {6, 2});
+  Object& narrow = Box("narrow", {2, 0}, {1, 2});
+  Object& beyond = Box("beyond", {8, 0});
+  wide.Require<Collider>().SetTrigger(true);
+  narrow.Require<Collider>().SetTrigger(true);
+  Body& visitor = Walker({-4, -0.5f});
+  visitor.gravityScale = 0;
+  auto& log = visitor.GetObject().Add<ContactLog>();
+  const auto goTo = [&](float x) {
+    visitor.GetObject().SetPosition({x, -0.5f});
+    engine_.RunFrames(2);
+  };
+  goTo(0);
+  goTo(2);
+  narrow.Require<Collider>().SetTrigger(false);
+  engine_.RunFrames(2);
+  beyond.Require<Collider>().SetTrigger(true);
+  goTo(8);
+  EXPECT_THAT(log.lines,
+              ElementsAre("trigger enter wide", "trigger stay wide", "trigger enter narrow",
+                          "trigger stay wide", "trigger stay narrow", "trigger exit narrow",
+                          "trigger stay wide", "enter narrow", "trigger stay wide", "stay narrow",
+                          "trigger exit wide", "exit narrow", "trigger enter beyond",
+                          "trigger stay beyond"));
+}
+
 TEST_F(Contacts, MayDestroyAnythingFromInsideAReport) {
   const std::vector<std::function<void(Object & self, Object & other)>> deeds{
       [](Object& self, Object&) { self.DestroyNow(); },
