@@ -44,14 +44,17 @@ void ClipDriver::Start(Asset<Animation> clip) {
 }
 
 void ClipDriver::Show(float previousTime) {
-  const float time = playhead_.Position(clip_->timeline);
-  for (auto& [path, binding] : bindings_) binding.target->Show(binding.tracks, time, previousTime);
+  shownTime_ = playhead_.Position(clip_->timeline);
+  for (auto& [path, binding] : bindings_) {
+    binding.target->Show(binding.tracks, shownTime_, previousTime);
+  }
 }
 
 void ClipDriver::Advance(float seconds) {
   if (!running_) return;
   const Asset<Animation> clip = clip_;  // An event may start another.
-  const float previousTime = playhead_.Position(clip->timeline);
+  // Only Start and Advance move the playhead, and both show where it went.
+  const float previousTime = shownTime_;
   const auto events = playhead_.Advance(clip->timeline, seconds);
   running_ = !playhead_.Finished(clip->timeline);
   Show(previousTime);

@@ -47,6 +47,8 @@ class ClipDriver : public Component {
 
   Asset<Animation> clip_;
   Playhead playhead_;
+  // Where the playhead was when the clip was last shown.
+  float shownTime_ = 0;
   // By path; every object that any clip has animated so far.
   std::map<std::string, Binding> bindings_;
   bool running_ = false;
