@@ -4,6 +4,7 @@
 #include "framework/core/core.h"
 #include "framework/messages/typed_messages.h"
 #include "framework/window/win_tool.h"
+#include "framework/window/window_extend.h"
 #include "level/controller/game_controller.h"
 #include "level/objects/roles.h"
 #include "tests/flows/level_flow.h"
@@ -199,6 +200,40 @@ TEST(Guides, ASignSpeaksWhileTheHeroIsNearAndTheControlPagesTurnByTaps) {
   }
   EXPECT_FALSE(TestGame::Shows(WindowId::TUTORIAL_CONTROL));
   EXPECT_TRUE(LevelFlow::Playing());
+}
+
+// The bubble stays within the screen while the hero runs away from its sign; its tail stays on the
+// sign.
+TEST(Guides, ABubbleSlidesAlongTheScreensSideWithItsTailOnTheSign) {
+  LevelFlow game(
+      "g = Guide page=MSG text=JUMP\n"
+      "|   H       g                                              D     \n"
+      "|############################################################");
+  struct Look {
+    float left, right, tail, sign;
+  };
+  const auto look = [] {
+    const auto middle = [](const Widget& widget) {
+      return (widget.LocalToStage({0, 0}).x + widget.LocalToStage(widget.Size()).x) / 2;
+    };
+    const Ref<Widget> bubble = playtest::FindWidget(WindowId::GAME_GUIDE, "bubble");
+    const Ref<WindowExtend> window = playtest::ShownWindow(WindowId::GAME_GUIDE);
+    return Look{.left = bubble->LocalToStage({0, 0}).x,
+                .right = bubble->LocalToStage(bubble->Size()).x,
+                .tail = middle(*playtest::FindWidget(WindowId::GAME_GUIDE, "bubbleBody/_tail")),
+                .sign = window->LocalToStage(window->Size() * window->pivot).x};
+  };
+  game.Run("down right \n until GAME_GUIDE \n wait 0.3");
+  const Look inView = look();
+  EXPECT_NEAR((inView.left + inView.right) / 2, inView.sign, 1) << "a bubble in view is centred";
+  EXPECT_NEAR(inView.tail, inView.sign, 1);
+
+  game.Wait(0.9);
+  ASSERT_TRUE(TestGame::Shows(WindowId::GAME_GUIDE));
+  const Look nearSide = look();
+  EXPECT_GE(nearSide.left, 0);
+  EXPECT_GT((nearSide.left + nearSide.right) / 2, nearSide.sign + 50) << "it slid";
+  EXPECT_NEAR(nearSide.tail, nearSide.sign, 1);
 }
 
 // The sign's own timer stands still with play, so the level must take the hint with it.

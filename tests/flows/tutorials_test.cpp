@@ -2,6 +2,7 @@
 
 #include "data/config/cfg_managers.h"
 #include "engine/widgets/controller.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "framework/save/prefs_key.h"
@@ -23,6 +24,16 @@ std::vector<int> SavedAsFinished() {
   return PrefsManager::inst().GetIntArray(PrefsKey::TUTORIAL_FINISH_IDS);
 }
 
+// On the stage: the hint's words, and the button that it points at.
+Rect WordsOfHint() {
+  const Ref<Widget> widget = playtest::FindWidget(HINT_GUIDE, "hintText");
+  const auto& words = dynamic_cast<const Label&>(*widget);
+  return Rect::Around(words.LocalToStage(words.Size() / 2), words.TextSize());
+}
+Rect StageBox(const Widget& widget) {
+  return Rect::Between(widget.LocalToStage({0, 0}), widget.LocalToStage(widget.Size()));
+}
+
 void ExpectNoHintFor(TestGame& game, double seconds) {
   game.Wait(seconds);
   EXPECT_FALSE(TestGame::Shows(HINT_GUIDE));
@@ -39,7 +50,10 @@ TEST(Tutorials, LeadFromTheMapToTheNewWorldOnceItIsOpen) {
   game.GoToLobby();
   game.Run("until HINT_GUIDE 3 \n tap HINT_GUIDE btnMap \n until SELECT_WORLD");
   EXPECT_THAT(SavedAsFinished(), Not(Contains(kNewWorld)));
-  game.Run("until HINT_GUIDE 3 \n tap HINT_GUIDE world1 \n until ENTER_LEVEL");
+  game.Run("until HINT_GUIDE 3");
+  EXPECT_FALSE(WordsOfHint().Overlaps(StageBox(*playtest::FindWidget(HINT_GUIDE, "world1"))))
+      << "the words stand clear of the island";
+  game.Run("tap HINT_GUIDE world1 \n until ENTER_LEVEL");
   EXPECT_EQ(TestGame::Text(ENTER_LEVEL, "title2"), "2-01") << "the new world's first level";
   EXPECT_THAT(SavedAsFinished(), Contains(kNewWorld));
 

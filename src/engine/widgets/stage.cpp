@@ -98,8 +98,9 @@ void Stage::HandleWheel(Vec2 position, float notches) const {
 
 void Stage::Update() {
   timers.Update();
-  root_->UpdateTree();
+  // First, so that a window standing in the world sees where it stands this frame.
   for (const Ref<Window>& window : Windows()) FollowWorld(*window);
+  root_->UpdateTree();
 }
 
 void Stage::Draw(Canvas& canvas) const { root_->Draw(canvas, {}, {}); }

@@ -11,6 +11,8 @@ namespace {
 // In front of the skin's background, behind its hand.
 constexpr int kButtonIndex = 1;
 constexpr float kHandSeconds = 1;
+// Design pixels kept between the hint's words and the button that it points at.
+constexpr float kTextGap = 16;
 
 }  // namespace
 
@@ -35,8 +37,26 @@ void HintGuideWindow::OnInit() {
   }
   hintBtn_->onClick.Add({this, &HintGuideWindow::OnHintClick});
   ui_->hintText->SetText(LangProxy::inst().getText(hintTxt_));
+  KeepTextClearOf(Rect{corner.x, corner.y, hintBtn_->Size().x, hintBtn_->Size().y});
   ui_->comHand->SetPosition(isPlayHandAni_ ? ui_->hintGroup->Position() : corner);
   if (isPlayHandAni_) TweenPosition(*ui_->comHand, corner, kHandSeconds).SetLoops(kLoopForever);
+}
+
+// The words move aside, or else below the button, rather than lie over it.
+void HintGuideWindow::KeepTextClearOf(const Rect& button) {
+  Label& text = *ui_->hintText;
+  const Rect words =
+      Rect::Around(text.Position() + text.Size() / 2, text.TextSize()).Grown(kTextGap);
+  if (!words.Overlaps(button)) return;
+  const float toRight = button.Max().x - words.x;
+  const float toLeft = button.x - words.Max().x;
+  Vec2 by{0, button.Max().y - words.y};
+  if (words.Max().x + toRight <= ui_->Size().x) {
+    by = {toRight, 0};
+  } else if (words.x + toLeft >= 0) {
+    by = {toLeft, 0};
+  }
+  text.SetPosition(text.Position() + by);
 }
 
 // Nothing else could end a hint whose button has lost its window.

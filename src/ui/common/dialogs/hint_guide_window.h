@@ -20,6 +20,7 @@ class HintGuideWindow : public SkinnedWindow<UI::Common::UIHintGuideFrame> {
   void OnUpdate() override;
   void OnHintClick();
   void ReturnButton();
+  void KeepTextClearOf(const Rect& button);
 
   Ref<Button> hintBtn_;
   std::string hintTxt_;

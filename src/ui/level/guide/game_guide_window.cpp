@@ -1,11 +1,18 @@
 #include "ui/level/guide/game_guide_window.h"
 
+#include <algorithm>
+
 #include "data/lang/lang_proxy.h"
+#include "engine/render/canvas.h"
 
 namespace quib {
 namespace {
 
 constexpr float kBubbleScale = 0.775f;
+// Screen pixels kept clear between the bubble and the screen's side.
+constexpr float kScreenMargin = 12;
+// Skin pixels: the tail stays off the bubble's rounded ends.
+constexpr float kTailFromEnd = 70;
 
 }  // namespace
 
@@ -24,6 +31,32 @@ void GameGuideWindow::OnInit() {
     ui_->txtContent->SetText(LangProxy::inst().getText(parame_.content));
   }
   ui_->ctrlGameGuide->Select(parame_.popupId);
+}
+
+void GameGuideWindow::OnUpdate() {
+  SkinnedWindow::OnUpdate();
+  if (ui_ && Parent()) KeepOnScreen(Parent()->Size().x);
+}
+
+// The window stays pinned above its sign; near a side of the screen the bubble slides inwards along
+// it, and its tail slides back to keep pointing at the sign.
+void GameGuideWindow::KeepOnScreen(float screenWidth) {
+  Group& bubble = *ui_->bubble;
+  const Affine toStage = ui_->ToStage();
+  const float left = toStage.Point(bubble.Box().Min()).x;
+  const float right = toStage.Point(bubble.Box().Max()).x;
+  float push = 0;
+  if (left < kScreenMargin) {
+    push = kScreenMargin - left;
+  } else if (right > screenWidth - kScreenMargin) {
+    push = screenWidth - kScreenMargin - right;
+  }
+  const float slide = push / LengthScale(toStage);
+  bubble.offset.x = slide;
+  if (const Ref<Widget> tail = ui_->bubbleBody->FindChild("_tail")) {
+    const float reach = bubble.Size().x / 2 - kTailFromEnd;
+    tail->offset.x = std::clamp(-slide, -reach, reach);
+  }
 }
 
 void GameGuideWindow::DoShowAnimation() {

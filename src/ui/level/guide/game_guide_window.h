@@ -15,8 +15,11 @@ class GameGuideWindow : public SkinnedWindow<UI::Game::UIGameGuideFrame> {
   void OnInit() override;
   void DoShowAnimation() override;
   void DoHideAnimation() override;
+  void OnUpdate() override;
 
  private:
+  void KeepOnScreen(float screenWidth);
+
   GameGuideParame parame_;
 };
 
