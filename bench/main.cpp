@@ -2,6 +2,7 @@
 // which gives each benchmark a process of its own, since memory is measured by process.
 #include <fmt/core.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -147,23 +148,36 @@ void OneLevelOfEachWorld(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(WholeFrame, Software, DisplayKind::Software)->Apply(OneLevelOfEachWorld);
 BENCHMARK_CAPTURE(WholeFrame, OpenGL, DisplayKind::Offscreen)->Apply(OneLevelOfEachWorld);
 
-// From the 10th level entered to the 100th, by way of the lobby and through all the worlds.
+// Levels of all six worlds, gone round in turn. The 10th level entered is the first entered a
+// second time, so that the 10th and the 100th come after the same levels: the texture caches,
+// which keep whatever fits their budget, then hold the same pages at both.
+constexpr std::array kRound{1, 107, 214, 321, 408, 515, 4, 120, 203};
+
+// From the 10th level entered to the 100th, by way of the lobby, taken in the lobby after each.
 void MemoryGrowth(benchmark::State& state) {
   for (auto _ : state) {
     Playtest game;
     Display display(DisplayKind::Software);
-    const std::vector<int> levels = RoutedLevels();
     double atTenth = 0;
+    double heapAtTenth = 0;
     for (std::size_t entered = 1; entered <= 100; ++entered) {
-      playtest::EnterLevel(game, levels[entered * 23 % levels.size()]);
+      playtest::EnterLevel(game, kRound.at((entered - 1) % kRound.size()));
       game.Wait(1);
       display.Present();
       GameController::GetSingleton().ToLobby(false);
       playtest::AwaitWindow(game, WindowId::LOBBY);
+      // Closed as a player would: left up, an ad covers every later level and holds back the ads
+      // asked for since.
+      playtest::CloseAd(game);
       display.Present();
-      if (entered == 10) atTenth = MemoryMiB("VmRSS");
+      if (entered == 10) {
+        atTenth = MemoryMiB("VmRSS");
+        heapAtTenth = HeapInUseMiB();
+      }
     }
     state.counters["growth_MiB"] = MemoryMiB("VmRSS") - atTenth;
+    state.counters["heap_10th_MiB"] = heapAtTenth;
+    state.counters["heap_100th_MiB"] = HeapInUseMiB();
   }
   Budget(state, "under 2 MiB");
 }

@@ -1,6 +1,7 @@
 #include "bench/measures.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,11 @@ double ProcessorMs() {
 double MemoryMiB(const std::string& figure) {
   const std::string status = ReadFile("/proc/self/status").value();
   return std::stod(status.substr(status.find(figure + ":") + figure.size() + 1)) / 1024;
+}
+
+double HeapInUseMiB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 void Budget(benchmark::State& state, const std::string& budget) {

@@ -18,6 +18,9 @@ namespace bench {
 double ProcessorMs();
 // A figure of /proc/self/status in MiB: "VmRSS" is the memory in use, "VmHWM" its peak.
 double MemoryMiB(const std::string& figure);
+// What the allocator has handed out and not had back, in MiB; unlike "VmRSS", without the freed
+// memory that it keeps for later.
+double HeapInUseMiB();
 
 // Prints the budget beside the benchmark's figures.
 void Budget(benchmark::State& state, const std::string& budget);

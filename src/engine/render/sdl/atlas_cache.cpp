@@ -1,10 +1,14 @@
 #include "engine/render/sdl/atlas_cache.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <array>
 #include <fstream>
 #include <span>
+#include <utility>
 
 #include "engine/render/canvas.h"
 
@@ -41,6 +45,16 @@ const AtlasCache::Page& AtlasCache::Get(const std::string& page, int density, bo
   if (!entry.texture) entry = Load(page + "@" + std::to_string(density) + ".png", greyed);
   entry.lastFrame = frame_;
   return entry;
+}
+
+void AtlasCache::EndFrame() {
+  ++frame_;
+#ifdef __GLIBC__
+  // A page's pixels lie in the heap, on the software renderer at least, and the allocator keeps
+  // what is freed there for later, mostly in holes that it never hands back. Once pages have been
+  // dropped, whatever of theirs the pages read since did not take goes back to the system.
+  if (std::exchange(dropped_, false)) malloc_trim(0);
+#endif
 }
 
 void AtlasCache::Clear() {
@@ -85,6 +99,7 @@ void AtlasCache::MakeRoomFor(size_t bytes) {
     if (oldest == nullptr) return;
     usedBytes_ -= oldest->Bytes();
     *oldest = {};
+    dropped_ = true;
   }
 }
 

@@ -11,7 +11,8 @@
 namespace engine {
 
 // The atlas pages that are in memory as textures. A page is read when first drawn, and dropped
-// again, least recently drawn first, while the pages together exceed the budget.
+// again, least recently drawn first, while the pages together exceed the budget; the memory of
+// those dropped goes back to the system at the frame's end.
 class AtlasCache {
  public:
   struct Page {
@@ -29,7 +30,7 @@ class AtlasCache {
 
   // `density` is 1 or 2 texels to a design pixel.
   const Page& Get(const std::string& page, int density, bool greyed);
-  void EndFrame() { ++frame_; }
+  void EndFrame();
   void Clear();
 
  private:
@@ -40,6 +41,7 @@ class AtlasCache {
   size_t budgetBytes_;
   size_t usedBytes_ = 0;
   uint64_t frame_ = 0;
+  bool dropped_ = false;                                        // in this frame
   std::unordered_map<std::string, std::array<Page, 4>> pages_;  // by density and greying
 };
 
