@@ -169,5 +169,36 @@ TEST(SoftwareCopies, DrawTurnedPicturesWhereTheyLieAndOnlyWithinTheClip) {
        {650, 300, "fff"}});
 }
 
+// A turned picture is turned as a whole: mirrored either way it must still show each of its parts
+// where they lie.
+TEST(SoftwareCopies, TurnMirroredPicturesAsAWhole) {
+  struct Part {
+    Vec2 at;  // from the middle of the band
+    const char* colour;
+  };
+  const Part parts[] = {
+      {{-100, -20}, "66f"}, {{100, 20}, "0f0"}, {{0, 75}, "f00"}, {{-100, -80}, "fff"}};
+  for (const Vec2 scale : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+    SCOPED_TRACE(testing::Message() << scale.x << ", " << scale.y);
+    const Affine place = Affine::Place({640, 360}, 30, scale);
+    Picture picture;
+    Singleton<Screen>().Resize(1280, 720);
+    Singleton<Compositor>()
+        .Overlay(OverlayPass::Widgets)
+        .Add({&picture, [&](Canvas& canvas) {
+                canvas.FillRect({0, 0, 1280, 720}, {}, {.tint = {1, 1, 1, 1}});
+                canvas.DrawStretched(*RequireAsset<Sprite>("test/backdrop/band"),
+                                     {-200, -100, 400, 200}, place);
+              }});
+    picture.Take();
+    for (const auto& [at, colour] : parts) {
+      const Vec2 seen = place.Point(at);
+      EXPECT_EQ(Colour(picture.snapshot, static_cast<int>(seen.x), static_cast<int>(seen.y)),
+                colour)
+          << at.x << ", " << at.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -285,6 +285,10 @@ void SdlCanvas::Submit(const Quad& quad) {
     Copy(quad);
     return;
   }
+  if (software_ && quad.texture != nullptr && quad.IsRectangle()) {
+    CopyTurned(quad);
+    return;
+  }
   // SDL's software triangles overflow their texture coordinates when a large triangle samples far
   // into a page, and then read outside it: a turned quad is drawn in pieces small enough.
   const float area = std::abs(Cross(quad.across, quad.down));
@@ -323,6 +327,20 @@ void SdlCanvas::AddTriangles(const Quad& quad) {
                       {(quad.source.x + quad.source.width * unit.x) / quad.textureSize.x,
                        (quad.source.y + quad.source.height * unit.y) / quad.textureSize.y}});
   }
+}
+
+void SdlCanvas::CopyTurned(const Quad& quad) {
+  const int width = static_cast<int>(std::lrint(quad.across.Length()));
+  const int height = static_cast<int>(std::lrint(quad.down.Length()));
+  if (width < 1 || height < 1) return;
+  const Vec2 middle = quad.corner + (quad.across + quad.down) * 0.5f;
+  const SDL_Rect area{static_cast<int>(std::lrint(middle.x - static_cast<float>(width) / 2)),
+                      static_cast<int>(std::lrint(middle.y - static_cast<float>(height) / 2)),
+                      width, height};
+  // Mirrored, the picture's rows run against its turn.
+  const bool mirrored = Cross(quad.across, quad.down) < 0;
+  queue_.Turned(quad.texture, ToPixels(quad.source), area, quad.across.Angle(), quad.color,
+                quad.blend, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void SdlCanvas::Copy(Quad quad) {
