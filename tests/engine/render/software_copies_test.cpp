@@ -83,6 +83,14 @@ TEST(SoftwareCopies, KeptStretchedAndTintedLookAsDrawnAnewAndFollowChanges) {
       EXPECT_EQ(picture.At({0, 0.2f}), c.seen) << "frame " << frame;
     }
   }
+  // Fading, with a new opacity every frame.
+  ball.GetObject().SetLocalScale({1.7f, 1.7f});
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    ball.color = {0, 1, 1, 0.9f - 0.3f * static_cast<float>(frame)};
+    const Snapshot fresh = Display(DisplayKind::Software).TakeSnapshot();
+    EXPECT_LE(LargestDifference(kept.TakeSnapshot(), fresh), 2);
+  }
 }
 
 // What a later opaque copy hides is left out, and only that: not what shows above or beside it,

@@ -370,6 +370,16 @@ void SdlCanvas::Copy(Quad quad) {
                   SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
       return;
     }
+    // What fades is kept at its full opacity and faded as it is copied, as SDL itself fades
+    // after stretching, rather than made anew for each step of the fade.
+    if (a != 255 && (stretched || (r & g & b) != 255)) {
+      if (SDL_Texture* prepared =
+              prepared_.Get({quad.texture, source, pixels.w, pixels.h, {r, g, b, 255}})) {
+        queue_.Copy(prepared, {0, 0, pixels.w, pixels.h}, pixels, {255, 255, 255, a},
+                    SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
+        return;
+      }
+    }
   }
   if (quad.opacity != nullptr && quad.blend == SDL_BLENDMODE_BLEND && flip == 0 && !stretched &&
       !tinted && pixels.w * pixels.h >= kPartedFrom) {
