@@ -25,6 +25,9 @@ constexpr int kPartedFrom = 40000;
 
 // Window pixels, too few to be seen.
 constexpr float kSkew = 0.01f;
+// Window pixels of the largest bounds of a picture that SDL's software renderer turns as a whole:
+// it holds the picture and its turned bounds at once, however little of them shows.
+constexpr float kLargestTurnedCopy = 512 * 512;
 // Window pixels of the largest quad that SDL's software triangles draw in one piece.
 constexpr float kLargestSoftwareTriangle = 16384;
 // Text that is being scaled is rasterised at this many sizes to each doubling, not at every one.
@@ -285,7 +288,9 @@ void SdlCanvas::Submit(const Quad& quad) {
     Copy(quad);
     return;
   }
-  if (software_ && quad.texture != nullptr && quad.IsRectangle()) {
+  const Rect bounds = quad.Bounds();
+  if (software_ && quad.texture != nullptr && quad.IsRectangle() &&
+      bounds.width * bounds.height <= kLargestTurnedCopy) {
     CopyTurned(quad);
     return;
   }
