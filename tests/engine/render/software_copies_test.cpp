@@ -83,6 +83,14 @@ TEST(SoftwareCopies, KeptStretchedAndTintedLookAsDrawnAnewAndFollowChanges) {
       EXPECT_EQ(picture.At({0, 0.2f}), c.seen) << "frame " << frame;
     }
   }
+  // Fading, with a new opacity every frame.
+  ball.GetObject().SetLocalScale({1.7f, 1.7f});
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    ball.color = {0, 1, 1, 0.9f - 0.3f * static_cast<float>(frame)};
+    const Snapshot fresh = Display(DisplayKind::Software).TakeSnapshot();
+    EXPECT_LE(LargestDifference(kept.TakeSnapshot(), fresh), 2);
+  }
 }
 
 // What a later opaque copy hides is left out, and only that: not what shows above or beside it,
@@ -167,6 +175,37 @@ TEST(SoftwareCopies, DrawTurnedPicturesWhereTheyLieAndOnlyWithinTheClip) {
        {90, 300, "fff"},
        {630, 300, "ff0"},
        {650, 300, "fff"}});
+}
+
+// A turned picture is turned as a whole: mirrored either way it must still show each of its parts
+// where they lie.
+TEST(SoftwareCopies, TurnMirroredPicturesAsAWhole) {
+  struct Part {
+    Vec2 at;  // from the middle of the band
+    const char* colour;
+  };
+  const Part parts[] = {
+      {{-100, -20}, "66f"}, {{100, 20}, "0f0"}, {{0, 75}, "f00"}, {{-100, -80}, "fff"}};
+  for (const Vec2 scale : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+    SCOPED_TRACE(testing::Message() << scale.x << ", " << scale.y);
+    const Affine place = Affine::Place({640, 360}, 30, scale);
+    Picture picture;
+    Singleton<Screen>().Resize(1280, 720);
+    Singleton<Compositor>()
+        .Overlay(OverlayPass::Widgets)
+        .Add({&picture, [&](Canvas& canvas) {
+                canvas.FillRect({0, 0, 1280, 720}, {}, {.tint = {1, 1, 1, 1}});
+                canvas.DrawStretched(*RequireAsset<Sprite>("test/backdrop/band"),
+                                     {-200, -100, 400, 200}, place);
+              }});
+    picture.Take();
+    for (const auto& [at, colour] : parts) {
+      const Vec2 seen = place.Point(at);
+      EXPECT_EQ(Colour(picture.snapshot, static_cast<int>(seen.x), static_cast<int>(seen.y)),
+                colour)
+          << at.x << ", " << at.y;
+    }
+  }
 }
 
 }  // namespace

@@ -37,6 +37,18 @@ void DrawQueue::Fill(const SDL_Rect& area, SDL_Color color, SDL_BlendMode blend)
   Push({.kind = Kind::Fill, .area = area, .color = color, .blend = blend});
 }
 
+void DrawQueue::Turned(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& area,
+                       double angle, SDL_Color color, SDL_BlendMode blend, SDL_RendererFlip flip) {
+  Push({.kind = Kind::Turned,
+        .texture = texture,
+        .source = source,
+        .area = area,
+        .color = color,
+        .blend = blend,
+        .flip = flip,
+        .angle = angle});
+}
+
 void DrawQueue::SetClip(const SDL_Rect& clip) {
   clip_ = clip;
   Push({.kind = Kind::Clip, .area = clip});
@@ -171,6 +183,21 @@ void DrawQueue::Play(SDL_Renderer* renderer, const Step& step) const {
       SDL_SetTextureAlphaMod(step.texture, a);
       SDL_RenderCopyEx(renderer, step.texture, &step.source, &step.area, 0, nullptr, step.flip);
       return;
+    case Kind::Turned: {
+      // The filter is read when the queue is drawn, so it is changed between flushes.
+      SDL_ScaleMode filter = SDL_ScaleModeLinear;
+      SDL_GetTextureScaleMode(step.texture, &filter);
+      SDL_RenderFlush(renderer);
+      SDL_SetTextureScaleMode(step.texture, SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(step.texture, step.blend);
+      SDL_SetTextureColorMod(step.texture, r, g, b);
+      SDL_SetTextureAlphaMod(step.texture, a);
+      SDL_RenderCopyEx(renderer, step.texture, &step.source, &step.area, step.angle, nullptr,
+                       step.flip);
+      SDL_RenderFlush(renderer);
+      SDL_SetTextureScaleMode(step.texture, filter);
+      return;
+    }
     case Kind::Fill:
       SDL_SetRenderDrawBlendMode(renderer, step.blend);
       SDL_SetRenderDrawColor(renderer, r, g, b, a);

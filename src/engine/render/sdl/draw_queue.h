@@ -18,6 +18,11 @@ class DrawQueue {
   void Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& area, SDL_Color color,
             SDL_BlendMode blend, SDL_RendererFlip flip);
   void Fill(const SDL_Rect& area, SDL_Color color, SDL_BlendMode blend);
+  // The upright `area` turned about its middle, clockwise by that many degrees. The software
+  // renderer turns the picture as a whole, sampling its nearest texels as its triangles do, where
+  // triangles would cost it a division or two for every pixel.
+  void Turned(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& area, double angle,
+              SDL_Color color, SDL_BlendMode blend, SDL_RendererFlip flip);
   void SetClip(const SDL_Rect& clip);
 
   // Continues the last triangles, or starts others when the last step was something else or
@@ -34,7 +39,7 @@ class DrawQueue {
   void Play(SDL_Renderer* renderer);
 
  private:
-  enum class Kind : Uint8 { Copy, Fill, Clip, Triangles, TrianglesApart };
+  enum class Kind : Uint8 { Copy, Fill, Turned, Clip, Triangles, TrianglesApart };
   struct Step {
     Kind kind = Kind::Copy;
     SDL_Texture* texture = nullptr;
@@ -45,6 +50,7 @@ class DrawQueue {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_ScaleMode filter = SDL_ScaleModeLinear;
+    double angle = 0;  // of a Turned step
     int firstVertex = 0;
     int vertexCount = 0;
     int firstIndex = 0;

@@ -42,6 +42,10 @@ Rect Quad::Bounds() const {
 
 bool Quad::IsUpright() const { return IsNothing(across.y) && IsNothing(down.x); }
 
+bool Quad::IsRectangle() const {
+  return std::abs(Dot(across, down)) < 0.5f * std::min(across.Length(), down.Length());
+}
+
 bool Quad::IsSquareOn() const { return IsUpright() || (IsNothing(across.x) && IsNothing(down.y)); }
 
 void Quad::SnapEdges() {

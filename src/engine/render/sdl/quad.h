@@ -25,6 +25,8 @@ struct Quad {
   Rect Bounds() const;
   // Not turned, though perhaps mirrored.
   bool IsUpright() const;
+  // Its sides meet at right angles, to within half a pixel.
+  bool IsRectangle() const;
   // Turned by a multiple of a right angle.
   bool IsSquareOn() const;
 

@@ -25,6 +25,9 @@ constexpr int kPartedFrom = 40000;
 
 // Window pixels, too few to be seen.
 constexpr float kSkew = 0.01f;
+// Window pixels of the largest bounds of a picture that SDL's software renderer turns as a whole:
+// it holds the picture and its turned bounds at once, however little of them shows.
+constexpr float kLargestTurnedCopy = 512 * 512;
 // Window pixels of the largest quad that SDL's software triangles draw in one piece.
 constexpr float kLargestSoftwareTriangle = 16384;
 // Text that is being scaled is rasterised at this many sizes to each doubling, not at every one.
@@ -285,6 +288,12 @@ void SdlCanvas::Submit(const Quad& quad) {
     Copy(quad);
     return;
   }
+  const Rect bounds = quad.Bounds();
+  if (software_ && quad.texture != nullptr && quad.IsRectangle() &&
+      bounds.width * bounds.height <= kLargestTurnedCopy) {
+    CopyTurned(quad);
+    return;
+  }
   // SDL's software triangles overflow their texture coordinates when a large triangle samples far
   // into a page, and then read outside it: a turned quad is drawn in pieces small enough.
   const float area = std::abs(Cross(quad.across, quad.down));
@@ -325,6 +334,20 @@ void SdlCanvas::AddTriangles(const Quad& quad) {
   }
 }
 
+void SdlCanvas::CopyTurned(const Quad& quad) {
+  const int width = static_cast<int>(std::lrint(quad.across.Length()));
+  const int height = static_cast<int>(std::lrint(quad.down.Length()));
+  if (width < 1 || height < 1) return;
+  const Vec2 middle = quad.corner + (quad.across + quad.down) * 0.5f;
+  const SDL_Rect area{static_cast<int>(std::lrint(middle.x - static_cast<float>(width) / 2)),
+                      static_cast<int>(std::lrint(middle.y - static_cast<float>(height) / 2)),
+                      width, height};
+  // Mirrored, the picture's rows run against its turn.
+  const bool mirrored = Cross(quad.across, quad.down) < 0;
+  queue_.Turned(quad.texture, ToPixels(quad.source), area, quad.across.Angle(), quad.color,
+                quad.blend, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
 void SdlCanvas::Copy(Quad quad) {
   const auto [r, g, b, a] = quad.color;
   Rect area = quad.Bounds();
@@ -351,6 +374,16 @@ void SdlCanvas::Copy(Quad quad) {
       queue_.Copy(prepared, {0, 0, pixels.w, pixels.h}, pixels, {255, 255, 255, 255},
                   SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
       return;
+    }
+    // What fades is kept at its full opacity and faded as it is copied, as SDL itself fades
+    // after stretching, rather than made anew for each step of the fade.
+    if (a != 255 && (stretched || (r & g & b) != 255)) {
+      if (SDL_Texture* prepared =
+              prepared_.Get({quad.texture, source, pixels.w, pixels.h, {r, g, b, 255}})) {
+        queue_.Copy(prepared, {0, 0, pixels.w, pixels.h}, pixels, {255, 255, 255, a},
+                    SDL_BLENDMODE_BLEND, SDL_FLIP_NONE);
+        return;
+      }
     }
   }
   if (quad.opacity != nullptr && quad.blend == SDL_BLENDMODE_BLEND && flip == 0 && !stretched &&

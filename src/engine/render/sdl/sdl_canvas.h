@@ -44,6 +44,7 @@ class SdlCanvas final : public Canvas {
   void Submit(const Quad& quad);
   void AddTriangles(const Quad& quad);
   void Copy(Quad quad);
+  void CopyTurned(const Quad& quad);
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
