@@ -321,6 +321,9 @@ bool SdlCanvas::SubmitParted(const Quad& quad) {
     return false;
   }
   quad.opacity->Split(source, parts_);
+  // The parts do not overlap, so the blended ones go first and the opaque ones after them, in
+  // two batches rather than a batch for each part.
+  std::ranges::partition(parts_, [](const PageOpacity::Part& part) { return !part.opaque; });
   for (const auto& [part, opaque] : parts_) {
     Quad piece = quad;
     piece.source = ToRect(part);
