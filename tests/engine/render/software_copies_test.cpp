@@ -25,13 +25,13 @@ struct Seen {
 
 // Draws as the display's widgets are drawn, on a window of that size, and checks what is seen.
 void ExpectDrawn(const std::function<void(Canvas&)>& draw, std::initializer_list<Seen> seen,
-                 PixelSize size = {}) {
+                 PixelSize size = {}, DisplayKind kind = DisplayKind::Software) {
   Picture picture;
   Singleton<Screen>().Resize(size.width, size.height);
   Singleton<Compositor>().Overlay(OverlayPass::Widgets).Add({&picture, [&draw](Canvas& canvas) {
                                                                draw(canvas);
                                                              }});
-  picture.Take();
+  picture.Take(kind);
   const float scale = Singleton<Screen>().PixelScale();
   for (const auto& [x, y, colour] : seen) {
     const auto pixel = [&](int design) {
@@ -94,7 +94,7 @@ TEST(SoftwareCopies, KeptStretchedAndTintedLookAsDrawnAnewAndFollowChanges) {
 }
 
 // What a later opaque copy hides is left out, and only that: not what shows above or beside it,
-// outside its clip, or under what is drawn see-through.
+// outside its clip, or under what is drawn see-through. OpenGL leaves out hidden rectangles alike.
 TEST(SoftwareCopies, LeaveOutOnlyWhatLaterOpaqueCopiesHide) {
   const auto sprite = [](const char* name) { return *RequireAsset<Sprite>(name); };
   const auto draw = [&](Canvas& canvas) {
@@ -113,12 +113,20 @@ TEST(SoftwareCopies, LeaveOutOnlyWhatLaterOpaqueCopiesHide) {
     canvas.PushClip({600, 100, 100, 100}, {});
     canvas.DrawStretched(white, {550, 100, 300, 200}, {});
     canvas.PopClip();
+    // Its top is hidden, and the rest of it stays where it was.
+    canvas.DrawStretched(white, {100, 400, 400, 200}, {});
+    canvas.DrawStretched(sprite("test/backdrop/band"), {100, 400, 400, 200}, {});
+    canvas.DrawStretched(white, {100, 380, 400, 80}, {});
     // Not hidden by what lets it show through.
     canvas.DrawStretched(halves, {900, 100, 200, 100}, {});
     canvas.DrawStretched(white, {900, 100, 200, 100}, {}, {.tint = {0, 1, 0, 0.6f}});
   };
-  for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{1920, 1080}}) {
-    SCOPED_TRACE(size.width);
+  for (const auto& [size, kind] : {std::pair{PixelSize{1280, 720}, DisplayKind::Software},
+                                   std::pair{PixelSize{1920, 1080}, DisplayKind::Software},
+                                   std::pair{PixelSize{1280, 720}, DisplayKind::Offscreen},
+                                   std::pair{PixelSize{1920, 1080}, DisplayKind::Offscreen}}) {
+    SCOPED_TRACE(testing::Message()
+                 << size.width << (kind == DisplayKind::Software ? "" : " OpenGL"));
     ExpectDrawn(draw,
                 {{110, 100, "f00"},
                  {190, 110, "00f"},
@@ -133,26 +141,35 @@ TEST(SoftwareCopies, LeaveOutOnlyWhatLaterOpaqueCopiesHide) {
                  {950, 150, "690"},
                  {1050, 150, "096"},
                  {320, 120, "0f0"},
-                 {320, 136, "f00"}},
-                size);
+                 {320, 136, "f00"},
+                 {150, 450, "fff"},
+                 {150, 480, "66f"},
+                 {400, 530, "0f0"},
+                 {150, 575, "f00"}},
+                size, kind);
   }
 }
 
 // A large picture is copied plainly where it is opaque and not at all where it is clear: it must
-// look as blended whole, over what is drawn before it.
+// look as blended whole, over what is drawn before it. OpenGL parts it alike where it is drawn
+// texel for pixel.
 TEST(SoftwareCopies, DrawALargePictureInPartsThatLookAsBlendedWhole) {
-  ExpectDrawn(
-      [](Canvas& canvas) {
-        const Rect area{100, 100, 400, 200};
-        canvas.DrawStretched(*RequireAsset<Sprite>("test/blocks/white"), area, {});
-        canvas.DrawStretched(*RequireAsset<Sprite>("test/backdrop/band"), area, {});
-      },
-      {{150, 120, "fff"},
-       {150, 180, "66f"},
-       {150, 275, "f00"},
-       {400, 230, "0f0"},
-       {480, 160, "fff"},
-       {480, 290, "f00"}});
+  for (const DisplayKind kind : {DisplayKind::Software, DisplayKind::Offscreen}) {
+    SCOPED_TRACE(kind == DisplayKind::Software ? "software" : "OpenGL");
+    ExpectDrawn(
+        [](Canvas& canvas) {
+          const Rect area{100, 100, 400, 200};
+          canvas.DrawStretched(*RequireAsset<Sprite>("test/blocks/white"), area, {});
+          canvas.DrawStretched(*RequireAsset<Sprite>("test/backdrop/band"), area, {});
+        },
+        {{150, 120, "fff"},
+         {150, 180, "66f"},
+         {150, 275, "f00"},
+         {400, 230, "0f0"},
+         {480, 160, "fff"},
+         {480, 290, "f00"}},
+        {}, kind);
+  }
 }
 
 // A turned picture goes through a picture of its own: it must land where it would have, also when

@@ -15,6 +15,24 @@ SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
   return both;
 }
 
+struct Edges {
+  float left = INFINITY;
+  float top = INFINITY;
+  float right = -INFINITY;
+  float bottom = -INFINITY;
+};
+
+Edges EdgesOf(std::span<const SDL_Vertex> vertices) {
+  Edges edges;
+  for (const SDL_Vertex& vertex : vertices) {
+    edges.left = std::min(edges.left, vertex.position.x);
+    edges.top = std::min(edges.top, vertex.position.y);
+    edges.right = std::max(edges.right, vertex.position.x);
+    edges.bottom = std::max(edges.bottom, vertex.position.y);
+  }
+  return edges;
+}
+
 }  // namespace
 
 void DrawQueue::Begin(const SDL_Rect& window) {
@@ -89,8 +107,18 @@ void DrawQueue::AddVertex(const SDL_Vertex& vertex) {
   ++steps_.back().vertexCount;
 }
 
+void DrawQueue::AddRectangle(const std::array<SDL_Vertex, 4>& corners) {
+  rectangles_.push_back({.step = static_cast<int>(steps_.size()) - 1,
+                         .firstVertex = static_cast<int>(vertices_.size()),
+                         .firstIndex = static_cast<int>(indices_.size())});
+  constexpr int kCorners[] = {0, 1, 2, 2, 1, 3};
+  AddIndices(kCorners);
+  for (const SDL_Vertex& corner : corners) AddVertex(corner);
+}
+
 void DrawQueue::Play(SDL_Renderer* renderer) {
   DropHidden();
+  LeaveOutHidden();
   for (const Step& step : steps_) {
     if (step.hidden) continue;
     step.kind == Kind::TrianglesApart ? PlayApart(renderer, step) : Play(renderer, step);
@@ -98,6 +126,7 @@ void DrawQueue::Play(SDL_Renderer* renderer) {
   steps_.clear();
   vertices_.clear();
   indices_.clear();
+  rectangles_.clear();
   // A large one is made again when needed rather than held.
   if (scratch_) {
     int width = 0;
@@ -115,7 +144,12 @@ void DrawQueue::Push(Step step) {
 // From the front back, so that each step meets the cover of all that is drawn after it.
 void DrawQueue::DropHidden() {
   covers_.assign(static_cast<size_t>(std::max(window_.h, 0)), {});
+  auto rectangle = rectangles_.rbegin();
   for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+    const auto index = static_cast<int>(steps_.rend() - step) - 1;
+    for (; rectangle != rectangles_.rend() && rectangle->step == index; ++rectangle) {
+      Uncover(*step, *rectangle);
+    }
     if (step->kind != Kind::Copy && step->kind != Kind::Fill) continue;
     Uncover(*step);
     if (!step->hidden && step->blend == SDL_BLENDMODE_NONE) {
@@ -146,6 +180,74 @@ void DrawQueue::Uncover(Step& step) const {
   step.area.h -= above + below;
   step.source.y += above;
   step.source.h -= above + below;
+}
+
+// The rows that the rectangle's triangles may touch are the test, and the pixels wholly inside it
+// the cover, so that it does not matter where exactly the edges fall.
+void DrawQueue::Uncover(const Step& step, Rectangle& rectangle) {
+  const std::span<SDL_Vertex, 4> corners(vertices_.data() + rectangle.firstVertex, 4);
+  const auto [left, top, right, bottom] = EdgesOf(corners);
+  const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
+  const auto wholeAbove = [](float value) { return static_cast<int>(std::ceil(value)); };
+  const SDL_Rect touched =
+      Overlap(Overlap({whole(left), whole(top), wholeAbove(right) - whole(left),
+                       wholeAbove(bottom) - whole(top)},
+                      step.clip),
+              window_);
+  int shownTop = touched.y;
+  int shownBottom = touched.y + touched.h;
+  const int shownRight = touched.x + touched.w;
+  while (shownTop < shownBottom && Covered(shownTop, touched.x, shownRight)) ++shownTop;
+  while (shownBottom > shownTop && Covered(shownBottom - 1, touched.x, shownRight)) --shownBottom;
+  if (shownTop == shownBottom) {
+    rectangle.hidden = true;
+    return;
+  }
+  // The texture's rows follow the window's, so a cut edge keeps the rest of the picture in place.
+  const float newTop = std::max(top, static_cast<float>(shownTop));
+  const float newBottom = std::min(bottom, static_cast<float>(shownBottom));
+  if (newTop != top || newBottom != bottom) {
+    const auto at = [&](float y) {
+      for (const SDL_Vertex& corner : corners) {
+        if (corner.position.y == y) return corner.tex_coord.y;
+      }
+      return 0.0f;
+    };
+    const float textureTop = at(top);
+    const float textureBottom = at(bottom);
+    for (SDL_Vertex& corner : corners) {
+      const float y = corner.position.y == top ? newTop : newBottom;
+      corner.tex_coord.y = textureTop + (textureBottom - textureTop) * (y - top) / (bottom - top);
+      corner.position.y = y;
+    }
+  }
+  if (step.blend == SDL_BLENDMODE_NONE) {
+    AddCover(Overlap(Overlap({wholeAbove(left), wholeAbove(newTop), whole(right) - wholeAbove(left),
+                              whole(newBottom) - wholeAbove(newTop)},
+                             step.clip),
+                     window_));
+  }
+}
+
+void DrawQueue::LeaveOutHidden() {
+  auto rectangle = rectangles_.begin();
+  for (Step& step : steps_) {
+    const auto index = static_cast<int>(&step - steps_.data());
+    int kept = step.firstIndex;
+    int next = step.firstIndex;
+    const int end = step.firstIndex + step.indexCount;
+    bool left = false;
+    for (; rectangle != rectangles_.end() && rectangle->step == index; ++rectangle) {
+      if (!rectangle->hidden) continue;
+      left = true;
+      for (; next < rectangle->firstIndex; ++next) indices_[kept++] = indices_[next];
+      next += 6;
+    }
+    if (!left) continue;
+    for (; next < end; ++next) indices_[kept++] = indices_[next];
+    step.indexCount = kept - step.firstIndex;
+    if (step.indexCount == 0) step.hidden = true;
+  }
 }
 
 // A row keeps a few covered stretches: what meets one joins it, and once they are all taken what
@@ -227,13 +329,7 @@ void DrawQueue::Play(SDL_Renderer* renderer, const Step& step) const {
 void DrawQueue::PlayApart(SDL_Renderer* renderer, const Step& step) {
   const std::span<const SDL_Vertex> vertices(vertices_.data() + step.firstVertex,
                                              static_cast<size_t>(step.vertexCount));
-  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-  for (const SDL_Vertex& vertex : vertices) {
-    left = std::min(left, vertex.position.x);
-    top = std::min(top, vertex.position.y);
-    right = std::max(right, vertex.position.x);
-    bottom = std::max(bottom, vertex.position.y);
-  }
+  const auto [left, top, right, bottom] = EdgesOf(vertices);
   const auto whole = [](float value) { return static_cast<int>(std::floor(value)); };
   const SDL_Rect bounds{whole(left), whole(top), whole(right) + 1 - whole(left),
                         whole(bottom) + 1 - whole(top)};

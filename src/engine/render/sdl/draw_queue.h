@@ -9,7 +9,8 @@
 namespace engine {
 
 // A frame's drawing, held back until the frame is complete. Played back to front, it first drops
-// what later opaque copies and fills hide: most of the sky behind a backdrop's feet, for one.
+// what later opaque copies, fills and rectangles hide: most of the sky behind a backdrop's feet,
+// for one.
 class DrawQueue {
  public:
   // Starts the frame on a window of that size, with no clip.
@@ -34,6 +35,10 @@ class DrawQueue {
   // Indices of the vertices that are added next, counting from 0.
   void AddIndices(std::span<const int> indices);
   void AddVertex(const SDL_Vertex& vertex);
+  // Two triangles of the last ones that fill an upright rectangle: the top left, top right,
+  // bottom left and bottom right corners, as drawn, mirrored or not. The rows of it that later
+  // opaque steps hide are cut off, and when unblended it hides what lies under it in turn.
+  void AddRectangle(const std::array<SDL_Vertex, 4>& corners);
 
   // Draws what shows, and empties the queue.
   void Play(SDL_Renderer* renderer);
@@ -65,9 +70,19 @@ class DrawQueue {
     int right = 0;
   };
   using Row = std::array<Cover, 4>;
+  // Where a rectangle's four vertices and six indices lie among all the frame's.
+  struct Rectangle {
+    int step = 0;
+    int firstVertex = 0;
+    int firstIndex = 0;
+    bool hidden = false;
+  };
 
   void Push(Step step);
   void DropHidden();
+  void Uncover(const Step& step, Rectangle& rectangle);
+  // Takes the indices of hidden rectangles out of their steps.
+  void LeaveOutHidden();
   // Cuts the covered rows off the top and bottom of a step; hides it if nothing is left.
   void Uncover(Step& step) const;
   void AddCover(const SDL_Rect& area);
@@ -80,6 +95,7 @@ class DrawQueue {
   std::vector<Step> steps_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Rectangle> rectangles_;
   std::vector<Row> covers_;  // by row of the window
   SdlPtr<SDL_Texture> scratch_;
   std::vector<SDL_Vertex> moved_;

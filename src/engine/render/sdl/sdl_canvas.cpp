@@ -1,6 +1,7 @@
 #include "engine/render/sdl/sdl_canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/fonts.h"
@@ -156,6 +157,7 @@ void SdlCanvas::DrawPart(const Sprite& sprite, const Rect& source, const Rect& a
                quad.down == Vec2{0, quad.source.height}) {
       // The same picture, and much less work where OpenGL runs on the processor.
       quad.filter = SDL_ScaleModeNearest;
+      if (SubmitParted(quad)) return;
     } else {
       quad.KeepSamplesInside();
     }
@@ -318,20 +320,54 @@ void SdlCanvas::Submit(const Quad& quad) {
   AddTriangles(quad);
 }
 
+// Drawn texel for pixel, the clear parts of a large see-through picture can be left out and the
+// opaque ones drawn unblended, which also hides what lies under them.
+bool SdlCanvas::SubmitParted(const Quad& quad) {
+  const auto [r, g, b, a] = quad.color;
+  const SDL_Rect source = ToPixels(quad.source);
+  if (quad.opacity == nullptr || quad.blend != SDL_BLENDMODE_BLEND || (r & g & b & a) != 255 ||
+      source.w * source.h < kPartedFrom || ToRect(source) != quad.source) {
+    return false;
+  }
+  quad.opacity->Split(source, parts_);
+  // The parts do not overlap, so the blended ones go first and the opaque ones after them, in
+  // two batches rather than a batch for each part.
+  std::ranges::partition(parts_, [](const PageOpacity::Part& part) { return !part.opaque; });
+  for (const auto& [part, opaque] : parts_) {
+    Quad piece = quad;
+    piece.source = ToRect(part);
+    piece.corner = quad.corner + Vec2{static_cast<float>(part.x - source.x),
+                                      static_cast<float>(part.y - source.y)};
+    piece.across = {piece.source.width, 0};
+    piece.down = {0, piece.source.height};
+    piece.blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    AddTriangles(piece);
+  }
+  return true;
+}
+
 void SdlCanvas::AddTriangles(const Quad& quad) {
   software_ ? queue_.TrianglesApart(quad.texture, quad.blend)
             : queue_.Triangles(quad.texture, quad.blend, quad.filter);
-  constexpr int kCorners[] = {0, 1, 2, 2, 1, 3};
-  queue_.AddIndices(kCorners);
   // In software SDL takes any exact rectangle for an upright copy, and so loses a quarter turn.
   const Vec2 across = software_ ? quad.across + Vec2{kSkew, kSkew} : quad.across;
-  for (const Vec2 unit : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+  std::array<SDL_Vertex, 4> corners{};
+  constexpr std::array<Vec2, 4> kUnits{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}};
+  for (size_t corner = 0; corner < kUnits.size(); ++corner) {
+    const Vec2 unit = kUnits[corner];
     const Vec2 at = quad.corner + across * unit.x + quad.down * unit.y;
-    queue_.AddVertex({{at.x, at.y},
-                      quad.color,
-                      {(quad.source.x + quad.source.width * unit.x) / quad.textureSize.x,
-                       (quad.source.y + quad.source.height * unit.y) / quad.textureSize.y}});
+    corners[corner] = {{at.x, at.y},
+                       quad.color,
+                       {(quad.source.x + quad.source.width * unit.x) / quad.textureSize.x,
+                        (quad.source.y + quad.source.height * unit.y) / quad.textureSize.y}};
   }
+  if (!software_ && quad.across.y == 0 && quad.down.x == 0) {
+    queue_.AddRectangle(corners);
+    return;
+  }
+  constexpr int kCorners[] = {0, 1, 2, 2, 1, 3};
+  queue_.AddIndices(kCorners);
+  for (const SDL_Vertex& corner : corners) queue_.AddVertex(corner);
 }
 
 void SdlCanvas::CopyTurned(const Quad& quad) {

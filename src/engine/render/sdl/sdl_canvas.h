@@ -42,6 +42,7 @@ class SdlCanvas final : public Canvas {
   void DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style, float outline,
                   const Affine& toWindow, const Paint& paint);
   void Submit(const Quad& quad);
+  bool SubmitParted(const Quad& quad);
   void AddTriangles(const Quad& quad);
   void Copy(Quad quad);
   void CopyTurned(const Quad& quad);
