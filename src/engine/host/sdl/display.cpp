@@ -22,6 +22,7 @@ namespace {
 constexpr PixelSize kSmallest{160, 90};
 constexpr int kLongestSide = 16384;
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGB888;
+constexpr SDL_Rect kOnePixel{0, 0, 1, 1};
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -89,6 +90,7 @@ struct Display::Parts {
   SdlPtr<SDL_Surface> memory;
   SdlPtr<SDL_Renderer> renderer;
   std::optional<SdlCanvas> canvas;
+  bool unseen = false;  // an offscreen window, which no one shows
 };
 
 Display::Display(DisplayKind kind) : parts_(std::make_unique<Parts>()) {
@@ -109,6 +111,7 @@ Display::Display(DisplayKind kind) : parts_(std::make_unique<Parts>()) {
     parts_->renderer = Own(SDL_CreateRenderer(parts_->window.get(), -1, 0), "cannot draw");
   }
   parts_->canvas.emplace(parts_->renderer.get(), Singleton<Fonts>());
+  parts_->unseen = kind == DisplayKind::Offscreen;
   FollowWindowSize();
 }
 
@@ -154,6 +157,13 @@ void Display::Draw() {
 
 void Display::Present() {
   Draw();
+  if (parts_->unseen) {
+    // Nothing waits for a picture that no one shows, so a processor-drawn OpenGL would queue frame
+    // after frame, holding gigabytes, and draw them in lumps. Reading a pixel waits for this one,
+    // as a window's swap does.
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(parts_->renderer.get(), &kOnePixel, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  }
   SDL_RenderPresent(parts_->renderer.get());
 }
 
