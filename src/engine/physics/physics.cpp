@@ -79,8 +79,10 @@ void Physics::FindTriggerContacts() {
   for (const auto& [id, collider] : index_->OnBodies()) {
     const Shape& shape = collider->WorldShape();
     const Rect reach = shape.Bounds().Grown(kTriggerMargin);
-    // A solid collider can only meet triggers, which are few. Where it may meet more than one, the
-    // search among all gives them in the order they have always come in.
+    // A solid collider can only meet triggers, which are few, so it looks among triggers alone.
+    // Where it may meet more than one, it asks the tree of all colliders, whose order the overlaps
+    // are then noted in: the notes are sorted by a rule under which some come out equal, and the
+    // order such notes reach the game in follows the order they were noted in.
     const std::vector<Collider*>* near = nullptr;
     if (!collider->IsTrigger()) {
       near = &index_->TriggersNear(reach);

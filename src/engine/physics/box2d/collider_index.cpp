@@ -12,7 +12,7 @@ namespace {
 
 // Keeps what lies exactly on an area's border among the results.
 constexpr float kBorderMargin = 1e-3f;
-// About a tile and a half, wider than most triggers and most of what looks for them.
+// About three tiles, wider than most triggers and most of what looks for them.
 constexpr float kStripWidth = 2;
 constexpr std::int64_t kMostStrips = 64;
 // Strips are counted only this far out; what lies beyond is wide.

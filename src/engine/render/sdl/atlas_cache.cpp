@@ -52,7 +52,7 @@ void AtlasCache::EndFrame() {
 #ifdef __GLIBC__
   // A page's pixels lie in the heap, on the software renderer at least, and the allocator keeps
   // what is freed there for later, mostly in holes that it never hands back. Once pages have been
-  // dropped, whatever of theirs the pages read since did not take goes back to the system.
+  // dropped, the memory that they held and that nothing has taken since goes back to the system.
   if (std::exchange(dropped_, false)) malloc_trim(0);
 #endif
 }
@@ -60,6 +60,7 @@ void AtlasCache::EndFrame() {
 void AtlasCache::Clear() {
   pages_.clear();
   usedBytes_ = 0;
+  dropped_ = true;
 }
 
 AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed) {

@@ -9,7 +9,7 @@ namespace quib {
 namespace {
 
 constexpr float kBubbleScale = 0.775f;
-// Screen pixels kept clear between the bubble and the screen's side.
+// Stage units kept clear between the bubble and the screen's side.
 constexpr float kScreenMargin = 12;
 // Skin pixels: the tail stays off the bubble's rounded ends.
 constexpr float kTailFromEnd = 70;
