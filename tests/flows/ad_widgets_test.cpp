@@ -3,7 +3,10 @@
 #include "data/config/game_config.h"
 #include "data/player/char_model.h"
 #include "engine/widgets/transition.h"
+#include "framework/window/win_tool.h"
 #include "outside/local/placeholder_ads.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/ad_tool.h"
 #include "tests/flows/level_flow.h"
 #include "ui/common/ads/btn_ad_video.h"
 #include "ui/common/ads/native_anchors.h"
@@ -71,6 +74,27 @@ TEST(NativeCard, KeepsItsOwnPictureAndLeadsToTheSiblingGame) {
   EXPECT_TRUE(FindWidget(FAILED, "adCard/adloading")->Showing());
   game.Run("tap FAILED adCard/rateClick");
   EXPECT_THAT(game.events, Contains(AllOf(HasSubstr("GotoSuperQuib2"), HasSubstr("FAILED"))));
+}
+
+// The native banner keeps to the bottom edge, and rises over the slim banner while that shows.
+TEST(NativeBanner, StandsClearOfTheSlimBannerOnlyWhileItShows) {
+  TestGame game;
+  TestGame::CompleteLevelsUpTo(101);
+  game.UnlockAds();
+  game.GoToLobby();
+  WinTool::OpenWindow(NATIVE_BANNER);
+  game.Wait(0.5);
+  const auto card = FindWidget(NATIVE_BANNER, "banner").As<UI::Common::UIAdNativeBannerFrame>();
+  const float alone = card->ScreenRect().Max().y;
+
+  AdTool::inst().ShowBannerDefault("GAME");
+  game.Wait(0.5);
+  ASSERT_TRUE(ADManager::GetSingleton().IsBannerShowing());
+  EXPECT_LT(card->ScreenRect().Max().y, alone - 30);
+
+  AdTool::inst().HideBannerDefault("GAME");
+  game.Wait(0.5);
+  EXPECT_FLOAT_EQ(card->ScreenRect().Max().y, alone);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/widgets/stage.h"
 #include "framework/window/win_tool.h"
+#include "services/ads/ad_manager.h"
 #include "services/ads/ad_tool.h"
 #include "varnok/color_util.h"
 
@@ -15,6 +16,9 @@ namespace UI::Common {
 namespace {
 
 using namespace quib;
+
+// Design pixels that the card rises by while the slim banner lies along the bottom edge.
+constexpr float kAboveSlimBanner = 42;
 
 // Returns the anchor's source.
 template <class Anchor>
@@ -40,6 +44,7 @@ void UIAdNativeBannerFrame::OnPlaced() {
 
 void UIAdNativeBannerFrame::OnUpdate() {
   UIAdNativeBannerFrameBase::OnUpdate();
+  offset.y = ADManager::GetSingleton().IsBannerShowing() ? -kAboveSlimBanner : 0;
   AdTool& ads = AdTool::inst();
   if (!ads.IsAdUnlock()) return;
   isShowed_ = ads.IsNativeBannerShowing();
