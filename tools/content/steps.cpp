@@ -25,6 +25,7 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
   // The tables and the texts.
   CompileConfig(build);
   CompileLanguages(build);
+  CompileMusic(build);
 
   // The screens.
   CompileUi(build);

@@ -33,6 +33,9 @@ void CompileMaps(Build& build);
 void CompileConfig(Build& build);
 void CompileLanguages(Build& build);
 
+// audio/music/: tunes in ABC to looping music.
+void CompileMusic(Build& build);
+
 // ui/: widget packages.
 void CompileUi(Build& build);
 
