@@ -20,7 +20,7 @@ constexpr std::string_view kOutputFolder = "Sound/Music/";
 // The General MIDI instruments, from Debian's fluid-soundfont-gm.
 constexpr std::string_view kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 // Every piece is brought to this integrated loudness, in LUFS ...
-constexpr double kLoudness = -16;
+constexpr double kLoudness = -18;
 // ... unless that would lift its true peak above this, in dBTP, which leaves the encoder room.
 constexpr double kPeakCeiling = -1.5;
 // A piece that stays further below the loudness than this would stand out as quieter, in LU.
