@@ -70,6 +70,8 @@ TEST_F(MusicStep, RefusesABrokenTuneWithItsLine) {
            {header.substr(0, header.find("K:")) + "c8 |]\n",
             "Tune.abc:1: the tune has no K: field"},
            {header + "c8 |]\nX:2\n", "Tune.abc:8: a second tune"},
+           {header + "%%MIDI drum dzdd 36 42 42 42 100 60 70 60\nc8 |]\n",
+            "Tune.abc:7: the drum pattern has 3 hits and 8 numbers"},
        }) {
     EXPECT_THAT(Compile(tune), ElementsAre(HasSubstr(fault))) << tune;
   }

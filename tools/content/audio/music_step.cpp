@@ -50,12 +50,36 @@ std::string SynthCommands() {
   return commands;
 }
 
-// The header fields that a tune needs before its notes, and the one tune a file.
-void CheckHeader(const Build& build, const std::string& source, const std::string& text) {
+// A drum pattern names a drum for each hit, then perhaps how hard each is hit. abc2midi reads
+// past the numbers that are missing, and may crash on those that are too many.
+void CheckDrums(const Build& build, const std::string& source, int line, std::string_view text) {
+  static const std::regex kDrums(R"(^%%MIDI\s+drum\s+(\S+)((?:\s+\d+)*)\s*$)");
+  const std::string drums(text);
+  std::smatch match;
+  if (!std::regex_match(drums, match, kDrums)) {
+    throw engine::ContentError(build.At(source, line),
+                               "a drum pattern is a bar of d and z, then numbers");
+  }
+  const auto hits = std::ranges::count(match[1].str(), 'd');
+  const std::string numbers = match[2];
+  const auto count = std::ranges::count_if(engine::Split(numbers, ' '),
+                                           [](std::string_view word) { return !word.empty(); });
+  if (count != hits && count != 2 * hits) {
+    throw engine::ContentError(
+        build.At(source, line),
+        fmt::format("the drum pattern has {} hits and {} numbers: give a drum for each hit, then "
+                    "perhaps how hard each is hit",
+                    hits, count));
+  }
+}
+
+// The header fields that a tune needs before its notes, the one tune a file, and its drums.
+void CheckTune(const Build& build, const std::string& source, const std::string& text) {
   const std::vector<std::string_view> lines = engine::Split(text, '\n');
   std::string fields;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
+    if (line.starts_with("%%MIDI drum ")) CheckDrums(build, source, static_cast<int>(i) + 1, line);
     if (line.size() < 2 || line[1] != ':' || !std::isupper(static_cast<unsigned char>(line[0]))) {
       continue;
     }
@@ -75,7 +99,7 @@ void CheckHeader(const Build& build, const std::string& source, const std::strin
 
 void CompilePiece(Build& build, const std::string& source) {
   const std::string text = build.Read(source);
-  CheckHeader(build, source, text);
+  CheckTune(build, source, text);
   if (!std::filesystem::exists(kSoundFont)) {
     throw std::runtime_error(fmt::format("{} is missing: install fluid-soundfont-gm", kSoundFont));
   }
