@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -123,31 +124,19 @@ void CompilePiece(Build& build, const std::string& source) {
   const MidiLength length = ReadMidiLength(*midiBytes);
   if (length.bars == 0) throw std::runtime_error("the tune has no bars");
 
-  if (RunProgram({"fluidsynth",
-                  "-n",
-                  "-i",
-                  "-q",
-                  "-f",
-                  commands,
-                  "-F",
-                  rendering,
-                  "-T",
-                  "wav",
-                  "-O",
-                  "float",
-                  "-r",
-                  std::to_string(Stereo::kRate),
-                  "-g",
-                  std::string(kSynthGain),
-                  "-o",
-                  std::string(kRoomSize),
-                  "-o",
-                  std::string(kRoomDamping),
-                  "-o",
-                  std::string(kRoomLevel),
-                  std::string(kSoundFont),
-                  midi},
-                 transcript) != 0) {
+  std::vector<std::string> synth{"fluidsynth", "-n",
+                                 "-i",         "-q",
+                                 "-f",         commands,
+                                 "-F",         rendering,
+                                 "-T",         "wav",
+                                 "-O",         "float",
+                                 "-r",         std::to_string(Stereo::kRate),
+                                 "-g",         std::string(kSynthGain)};
+  for (const std::string_view setting : {kRoomSize, kRoomDamping, kRoomLevel}) {
+    synth.insert(synth.end(), {"-o", std::string(setting)});
+  }
+  synth.insert(synth.end(), {std::string(kSoundFont), midi});
+  if (RunProgram(synth, transcript) != 0) {
     throw std::runtime_error("fluidsynth could not render the tune: " +
                              engine::ReadFile(transcript).value_or(""));
   }
