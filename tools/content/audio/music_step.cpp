@@ -164,10 +164,32 @@ void CompilePiece(Build& build, const std::string& source) {
   build.Write(fmt::format("{}{}.ogg", kOutputFolder, name), engine::ReadFile(clip).value());
 }
 
+// The tools' versions and the soundfont's size, so that an upgrade of either renders the music
+// again. A tool that is missing adds nothing: each piece then says that it cannot run it.
+std::string ToolVersions() {
+  const engine::TemporaryFolder work;
+  const std::string transcript = work.Path() + "/version";
+  std::string versions;
+  for (const std::vector<std::string>& asking : {std::vector<std::string>{"abc2midi", "-ver"},
+                                                 {"fluidsynth", "--version"},
+                                                 {"oggenc", "--version"}}) {
+    try {
+      RunProgram(asking, transcript);
+      versions += engine::ReadFile(transcript).value_or("");
+    } catch (const std::runtime_error&) {
+      continue;
+    }
+  }
+  std::error_code missing;
+  return versions + std::to_string(std::filesystem::file_size(kSoundFont, missing));
+}
+
 }  // namespace
 
 void CompileMusic(Build& build) {
   const std::vector<std::string> sources = build.Sources(kFolder, ".abc");
+  if (sources.empty()) return;
+  const std::string recipe = kRecipe + ToolVersions();
   // Each rendering holds the soundfont, some 150 MB.
   constexpr unsigned kWorkers = 4;
   std::atomic<size_t> next = 0;
@@ -175,7 +197,7 @@ void CompileMusic(Build& build) {
   while (workers.size() < std::min(kWorkers, std::max(1U, std::thread::hardware_concurrency()))) {
     workers.emplace_back([&] {
       for (size_t i = next++; i < sources.size(); i = next++) {
-        build.Derive({sources[i]}, kRecipe, [&] { CompilePiece(build, sources[i]); });
+        build.Derive({sources[i]}, recipe, [&] { CompilePiece(build, sources[i]); });
       }
     });
   }
