@@ -23,7 +23,7 @@ constexpr std::string_view kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 // Every piece is brought to this integrated loudness, in LUFS ...
 constexpr double kLoudness = -18;
 // ... unless that would lift its true peak above this, in dBTP, which leaves the encoder room.
-constexpr double kPeakCeiling = -1.5;
+constexpr double kPeakCeiling = -2;
 // A piece that stays further below the loudness than this would stand out as quieter, in LU.
 constexpr double kLoudnessTolerance = 1;
 // The synthesiser's master gain: low enough that no chord clips before the level is set.
