@@ -26,6 +26,9 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
   CompileConfig(build);
   CompileLanguages(build);
 
+  // What is heard.
+  CompileEffects(build);
+
   // The screens.
   CompileUi(build);
 
