@@ -17,7 +17,7 @@ using effects::Voice;
 using effects::Wave;
 
 // Change it with anything that changes how an effect sounds.
-constexpr std::string_view kRecipe = "effects 1";
+constexpr std::string_view kRecipe = "effects 2";
 constexpr std::string_view kFolder = "audio/effects/";
 constexpr std::string_view kEnding = ".sfx";
 constexpr std::string_view kOutputFolder = "Sound/Effects/";
@@ -157,7 +157,8 @@ void CheckVoice(const WrittenVoice& written) {
   if (voice.wave == Wave::Noise && written.pitched) throw Fault{"a noise voice has no pitch"};
   if (voice.wave != Wave::Noise && !written.pitched) throw Fault{"the voice has no note or pitch"};
   if (written.modulated && voice.wave != Wave::Sine) throw Fault{"fm needs a sine wave"};
-  if (voice.Length() <= 0) throw Fault{"the voice has no length: give it a decay or a hold"};
+  if (voice.Length() - voice.attack <= 0)
+    throw Fault{"the voice has no length: give it a decay or a hold"};
 }
 
 effects::Effect ReadEffect(const Build& build, const std::string& source) {

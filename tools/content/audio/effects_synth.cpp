@@ -11,7 +11,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // Below any note an effect plays; it takes away the offset that envelopes and uneven waves leave.
 constexpr double kOffsetCutoff = 25;
 // Time for that filter to settle after the last voice ends.
-constexpr double kTailSeconds = 0.04;
+constexpr double kTailSeconds = 0.025;
 // Shortest rise: a level that jumps clicks.
 constexpr double kShortestAttack = 0.001;
 // Filter coefficients are worked out again this often while a cutoff moves.
