@@ -27,6 +27,9 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
   CompileLanguages(build);
   CompileMusic(build);
 
+  // What is heard.
+  CompileEffects(build);
+
   // The screens.
   CompileUi(build);
 

@@ -35,6 +35,8 @@ void CompileLanguages(Build& build);
 
 // audio/music/: tunes in ABC to looping music.
 void CompileMusic(Build& build);
+// audio/effects/: a parameter file an effect, rendered to a WAV clip.
+void CompileEffects(Build& build);
 
 // ui/: widget packages.
 void CompileUi(Build& build);
