@@ -112,6 +112,10 @@ void LobbyWindow::InitControl() {
   if (WinTool::IsShowing(WindowId::ENTER_LEVEL)) WindowManager::Close(WindowId::ENTER_LEVEL);
 }
 
+void LobbyWindow::OnListHideClick() { ui_->listHide->Play(); }
+
+void LobbyWindow::OnListShowClick() { ui_->listShow->Play(); }
+
 void LobbyWindow::OnShown() {
   SkinnedWindow::OnShown();
   CharModel::inst().AddListener(CharEvent::ITEM_UPDATE, {this, &LobbyWindow::UpdateUI});
@@ -128,6 +132,7 @@ void LobbyWindow::OnHide() {
 
 void LobbyWindow::Dispose() {
   // The page's timers and waits end with it.
+  if (curThemeControl_) curThemeControl_->Dispose();
   curThemeControl_.reset();
   TimeManager::Remove(this);
   CharModel::inst().RemoveListener(CharEvent::ITEM_UPDATE, {this, &LobbyWindow::UpdateUI});

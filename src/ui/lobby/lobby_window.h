@@ -16,6 +16,10 @@ inline constexpr float kLobbyTipSeconds = 1;
 // to every other feature.
 class LobbyWindow final : public SkinnedWindow<UI::Lobby::UILobbyFrame> {
  public:
+  using AUTO_ENTER = quib::AUTO_ENTER;
+  using LEVEL_POINT_STATE = quib::LEVEL_POINT_STATE;
+  using LEVEL_TYPE = quib::LEVEL_TYPE;
+
   // Takes an AUTO_ENTER and whether to show an interstitial; by default neither.
   explicit LobbyWindow(const Arguments& values);
   void Dispose() override;
@@ -25,6 +29,10 @@ class LobbyWindow final : public SkinnedWindow<UI::Lobby::UILobbyFrame> {
 
   // Whether level points take taps; false while one is being followed up.
   bool isActiveClickPoint = true;
+
+  // Slide the buttons' list out of sight and back. Nothing in the lobby binds them.
+  void OnListHideClick();
+  void OnListShowClick();
 
  private:
   void OnInit() override;
