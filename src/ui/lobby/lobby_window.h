@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/running/game_model.h"
 #include "framework/messages/msg_type.h"
 #include "framework/window/window_extend.h"
 #include "level/controller/game_controller.h"
@@ -30,6 +31,11 @@ class LobbyWindow final : public SkinnedWindow<UI::Lobby::UILobbyFrame> {
   // Whether level points take taps; false while one is being followed up.
   bool isActiveClickPoint = true;
 
+  // The world whose page is shown; it becomes the one last chosen.
+  int CurSelectWorldIndex() const { return curSelectWorldIndex_; }
+  void CurSelectWorldIndex(int world);
+  GameModel& GetGameModel() const { return GameModel::inst(); }
+
   // Slide the buttons' list out of sight and back. Nothing in the lobby binds them.
   void OnListHideClick();
   void OnListShowClick();
@@ -50,16 +56,23 @@ class LobbyWindow final : public SkinnedWindow<UI::Lobby::UILobbyFrame> {
   void GotoNextPoint();
   void OfferLoginReward();
 
+  void OnSettingClick();
+  void OnAddVitalityClick();
+  void OnAddGemClick();
+  void OnHeroSelectClick();
+  void OnAchievementClick();
   void OnReturnMapClick();
   void OnBetClick();
   void OnDailyRewardClick();
   void onGameUIAction(MsgSubType action);
+  void OnUpdateItemUI() { UpdateUI(); }
   void OnAchievementComplate();
   void OnCloseUI(const Payload& payload);
 
   AUTO_ENTER autoEnter_;
   bool isShowAd_;
   int world_ = 0;
+  int curSelectWorldIndex_ = 1;
   // Null when the world cannot be shown.
   std::unique_ptr<IWorldControl> curThemeControl_;
   Ref<Widget> entryEffect_;
