@@ -152,10 +152,12 @@ AdStrip::~AdStrip() {
   if (view_) view_->Dispose();
 }
 
+Rect AdStrip::Area() const {
+  return {(ScreenSize().x - size_.x) / 2, ScreenSize().y - size_.y, size_.x, size_.y};
+}
+
 void AdStrip::Draw(engine::Canvas& canvas) const {
-  if (!view_) return;
-  const Vec2 topLeft{(ScreenSize().x - size_.x) / 2, ScreenSize().y - size_.y};
-  view_->Draw(canvas, engine::Affine::Place(topLeft), {});
+  if (view_) view_->Draw(canvas, engine::Affine::Place(Area().Min()), {});
 }
 
 }  // namespace outside

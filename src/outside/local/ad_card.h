@@ -57,6 +57,8 @@ class AdStrip : public engine::Tracked {
   AdStrip& operator=(const AdStrip&) = delete;
 
   const engine::Panel* View() const { return view_.Get(); }
+  // In design pixels.
+  engine::Rect Area() const;
   void Draw(engine::Canvas& canvas) const;
 
  private:
