@@ -34,9 +34,9 @@ constexpr std::string_view kStripCreative = "HouseAdBanner";
 constexpr Vec2 kCloseFromCentre{394, -250};
 constexpr Vec2 kCloseSize{77, 80};
 
-// The video's hero runs from beyond the scene's left edge to beside the prize at its centre, in
-// design pixels of the scene, hopping this high this often.
-constexpr float kRunFrom = -130;
+// The video's hero runs in from the scene's left edge to beside the prize at its centre, in design
+// pixels of the scene, hopping this high this often.
+constexpr float kRunFrom = -60;
 constexpr float kRunTo = 110;
 constexpr float kHopHeight = 16;
 constexpr float kHopsPerSecond = 2.5f;
@@ -113,8 +113,8 @@ void AdCard::UpdateScene() {
   }
   if (const auto bar = Part<engine::ProgressBar>(view_, "bar")) bar->SetValue(watched * 100);
   if (const auto runner = Part<engine::Widget>(view_, "scene/runner")) {
-    // Smooth at both ends, so that the hero sets off and comes to a stop.
-    const float along = watched * watched * (3 - 2 * watched);
+    // Quick to come into view, slowing to a stop.
+    const float along = 1 - (1 - watched) * (1 - watched);
     const float hop =
         left > 0
             ? std::abs(std::sin(static_cast<float>(M_PI) * kHopsPerSecond * (watchSeconds_ - left)))
