@@ -53,7 +53,7 @@ namespace quib::WinTool {
 namespace {
 
 struct Registration {
-  bool done = false;
+  bool isRegistered = false;
 };
 
 std::vector<WindowInfo> CommonWindows() {
@@ -111,7 +111,7 @@ std::vector<WindowInfo> GameWindows() {
 }  // namespace
 
 void RegisterWindows() {
-  if (std::exchange(Singleton<Registration>().done, true)) return;
+  if (std::exchange(Singleton<Registration>().isRegistered, true)) return;
 
   InitWindowPackage(&UI::Preload::PreloadBinder::BindAll, "Preload",
                     {Row<PreloadWindow>(WindowId::PRELOAD, WindowKind::Screen)});

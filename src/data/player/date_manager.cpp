@@ -1,6 +1,8 @@
 #include "data/player/date_manager.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/player/date_text.h"
 #include "data/saturate.h"
@@ -24,11 +26,9 @@ int64_t DaysBetween(const DateTime& from, const DateTime& to) {
   return (midnight(to) - midnight(from)) / varnok::TimeUtil::TOTAL_DAY_SECOND;
 }
 
-void ResetCounters(const std::string& prefix) {
-  PrefsManager& prefs = PrefsManager::inst();
-  for (const std::string& name : prefs.GetStringArray(prefix + "Properties")) {
-    prefs.SetInt(prefix + name, 0);
-  }
+// A counter's value is kept under its period's prefix and its name.
+void ResetCounters(std::string_view prefix, const std::vector<std::string>& names) {
+  for (const std::string& name : names) PrefsManager::inst().SetInt(std::string(prefix) + name, 0);
 }
 
 }  // namespace
@@ -43,15 +43,19 @@ void DateManager::UpdateActiveDate() {
   const DateTime now = varnok::TimeUtil::LocalNow();
   totalLoginDay = prefs.GetInt(kTotalDaysKey, 1);
   continueLoginDay = prefs.GetInt(kRunOfDaysKey, 1);
+  dayProperties = prefs.GetStringArray("Day_Properties");
+  weekProperties = prefs.GetStringArray("Week_Properties");
+  monthProperties = prefs.GetStringArray("Month_Properties");
+  yearProperties = prefs.GetStringArray("Year_Properties");
   lastActiveTime = ParseDateTime(prefs.GetString(kLastStartKey)).value_or(now);
 
   if (const int64_t days = DaysBetween(lastActiveTime, now); days > 0) {
     totalLoginDay = SaturatingAdd(totalLoginDay, 1);
-    ResetCounters("Day_");
+    ResetCounters("Day_", dayProperties);
     continueLoginDay = days == 1 ? SaturatingAdd(continueLoginDay, 1) : 1;
-    if (GetWeekOfYear(now) != GetWeekOfYear(lastActiveTime)) ResetCounters("Week_");
-    if (now.month != lastActiveTime.month) ResetCounters("Month_");
-    if (now.year != lastActiveTime.year) ResetCounters("Year_");
+    if (GetWeekOfYear(now) != GetWeekOfYear(lastActiveTime)) ResetCounters("Week_", weekProperties);
+    if (now.month != lastActiveTime.month) ResetCounters("Month_", monthProperties);
+    if (now.year != lastActiveTime.year) ResetCounters("Year_", yearProperties);
   }
   prefs.SetInt(kTotalDaysKey, totalLoginDay);
   prefs.SetInt(kRunOfDaysKey, continueLoginDay);

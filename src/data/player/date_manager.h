@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/engine.h"
 
 namespace quib {
@@ -22,6 +25,12 @@ class DateManager {
   engine::DateTime startActiveTime;
   int totalLoginDay = 1;
   int continueLoginDay = 1;  // in an unbroken run
+  // The names of the counters that restart each day, week, month and year, as the rollover read
+  // them from the save file.
+  std::vector<std::string> dayProperties;
+  std::vector<std::string> weekProperties;
+  std::vector<std::string> monthProperties;
+  std::vector<std::string> yearProperties;
 };
 
 }  // namespace quib

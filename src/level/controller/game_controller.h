@@ -113,6 +113,8 @@ class GameController final : public BehaviourSingleton<GameController> {
   Routine WaitForInit(Ref<Object> mapObject);
   Routine LoadMapObject(std::string path, std::string name, Delegate<Object&> action = {});
   Routine LoadHero();
+  // The parts below the object that finish loading by themselves.
+  static std::vector<Ref<ILoading>> GetAllLoading(const Object& obj);
   Routine CreatePart(std::string path, std::string name, Delegate<Object&> action);
 
   int levelId_ = 0;

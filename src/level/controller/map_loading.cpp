@@ -114,11 +114,15 @@ Routine GameController::WaitForInit(Ref<Object> mapObject) {
     co_await LoadMapObject(level.*part.path, part.name);
     co_await EndFrame;
   }
-  for (const Ref<ILoading>& loader : mapObject->GetAllBelow<ILoading>()) {
+  for (const Ref<ILoading>& loader : GetAllLoading(*mapObject)) {
     if (loader && !loader->IsDone()) co_await EndFrame;
   }
   co_await EndFrame;
   isLoadMap = true;
+}
+
+std::vector<Ref<ILoading>> GameController::GetAllLoading(const Object& obj) {
+  return obj.GetAllBelow<ILoading>();
 }
 
 Routine GameController::LoadMapObject(std::string path, std::string name,

@@ -190,12 +190,14 @@ void Movement::LeaveGrip() const {
 }
 
 void Movement::Steer() {
-  if (isLeft || isRight) {
-    MoveTowards(isLeft ? -1 : 1);
-    return;
+  if (isLeft) {
+    leftMove();
+  } else if (isRight) {
+    rightMove();
+  } else {
+    timeSinceheroMoveStart_ = Time().SinceSceneLoad();
+    stop(false);
   }
-  timeSinceheroMoveStart_ = Time().SinceSceneLoad();
-  stop(false);
 }
 
 REGISTER_COMPONENT(HeroMovementControllor);

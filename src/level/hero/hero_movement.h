@@ -112,6 +112,9 @@ class HeroMovementControllor final : public Component, public HeroPart<HeroMovem
   void LeaveGrip() const;
   void jump();
   void jumpHigh();
+  // Run, on the ground or in the air, unless moving is disabled.
+  void leftMove() { MoveTowards(-1); }
+  void rightMove() { MoveTowards(1); }
   void MoveTowards(int direction);
   void move();
   void moveAir();
