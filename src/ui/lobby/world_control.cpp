@@ -34,7 +34,7 @@ constexpr float kChestScale = 0.6f;
 template <class TTheme, class TPoint>
 WorldControlBase<TTheme, TPoint>::WorldControlBase(const Ref<Panel>& themeObj,
                                                    const GameConfigWorld& worldConfig)
-    : uiTheme(themeObj.As<TTheme>()), worldConfig(&worldConfig) {}
+    : uiTheme(themeObj.As<TTheme>()), worldConfig(&worldConfig), worldType(worldConfig.World) {}
 
 template <class TTheme, class TPoint>
 const GameConfigLevel& WorldControlBase<TTheme, TPoint>::Config(const TPoint& point) {
@@ -69,7 +69,7 @@ void WorldControlBase<TTheme, TPoint>::Init(const std::vector<int>& levelIndexs)
     point->name = std::to_string(levelIndexs[i]);
     comLevelPointList.push_back(point);
   }
-  const std::string island = GameConfig::GetWorldResPath(static_cast<int>(worldConfig->World)) +
+  const std::string island = GameConfig::GetWorldResPath(static_cast<int>(worldType)) +
                              (Quality::ShowsEffects() ? "map" : "map_Low");
   AssetCache::inst().CreateObjToUI(island, *uiTheme->island);
   InitView();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/config/level_records.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/engine_names.h"
@@ -24,8 +25,6 @@ class Panel;
 namespace quib {
 
 class LobbyWindow;
-struct GameConfigLevel;
-struct GameConfigWorld;
 struct LevelInfo;
 
 // The pages of a level point's `ctrlState` and `ctrlType`.
@@ -124,6 +123,7 @@ class WorldControlBase : public IWorldControl, public Tracked {
 
   bool isPlayBoxAnim = false;
   const GameConfigWorld* worldConfig;
+  GameConfigWorld::WORLD worldType;
   std::vector<int> levelIndexs;
   Ref<UI::Lobby::UIComHero> _comHero;
   std::vector<Vec2> _trackPos;

@@ -24,7 +24,8 @@ constexpr float kAboveSlimBanner = 42;
 template <class Anchor>
 std::string SetUp(const Anchor& anchor) {
   anchor.adLogoGroup->visible = false;
-  LogInfo("Color:" + varnok::ColorUtil::ColorToHex(anchor.adBtn->GetColor()));
+  // RRGGBB, without the alpha.
+  LogInfo("Color:" + varnok::ColorUtil::ColorToHex(anchor.adBtn->GetColor()).substr(0, 6));
   const auto* source = std::any_cast<std::string>(&anchor.data);
   return source ? *source : "";
 }
