@@ -106,5 +106,19 @@ TEST(LevelWorld, StandsStillInAPauseAndGoesOnAsIfThereHadBeenNone) {
   }
 }
 
+// An ad stops play as a pause does.
+TEST(LevelWorld, StandsStillWhileAnAdShows) {
+  TestLevel level(
+      "L = Lift dir=L rightrang=6\nO = Boulder trigger=-6\n|\n| H  LLL    O\n|#############");
+  level.Run(1);
+  const std::vector<std::string> before = LevelObjectLines();
+  Message::Send(MsgType::ADS_WATCH_CHANGE, true);
+  level.Run(2);
+  EXPECT_EQ(LevelObjectLines(), before);
+  Message::Send(MsgType::ADS_WATCH_CHANGE, false);
+  level.Run(1);
+  EXPECT_NE(LevelObjectLines(), before);
+}
+
 }  // namespace
 }  // namespace quib
