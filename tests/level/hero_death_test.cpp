@@ -56,6 +56,23 @@ TEST(HeroDeath, IsBlockedForTwoSecondsAfterARevivalAndWhileInvincible) {
   EXPECT_EQ(level.Lives(), 2);
 }
 
+// A power-up's fifteen seconds are of play: a pause of twenty takes none of them.
+TEST(HeroDeath, StaysBlockedWhileInvincibleForAllOfItsTimeInPlayThroughAPause) {
+  TestLevel level(kMeadow, {.lives = 5});
+  Message::Send(MsgType::ITEM_COLLECT, ItemCollectInfo{ItemType::INVINCIBLE, 1});
+  // Held keys keep the hero from falling asleep.
+  level.Hold(TestLevel::kLeft, 10);
+  Core::inst().Pause();
+  level.Run(20);
+  Core::inst().Resume();
+  level.Hold(TestLevel::kLeft, 4.8f);
+  Kill(DeathType::bullet);
+  EXPECT_EQ(level.Lives(), 5);
+  level.Hold(TestLevel::kLeft, 0.4f);
+  Kill(DeathType::bullet);
+  EXPECT_EQ(level.Lives(), 4);
+}
+
 TEST(HeroDeath, APauseDuringAFallDoesNotCostASecondLife) {
   TestLevel level("| H\n|###      #", {.lives = 3});
   level.Down(TestLevel::kRight);

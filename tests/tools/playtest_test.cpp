@@ -64,8 +64,10 @@ TEST(Playtest, PrintsTheStateAsOneLineOfJson) {
   std::string printed;
   Playtest game({.print = [&](const std::string& line) { printed = line; }});
   game.Run("until HOME \n state");
-  EXPECT_THAT(printed, testing::MatchesRegex(R"(\{"scene":"Main","windows":\["HOME"\],)"
-                                             R"("items":\{.*"12":30.*\},.*"hero":null\})"));
+  EXPECT_THAT(printed,
+              testing::MatchesRegex(R"(\{"scene":"Main","windows":\["HOME"\],)"
+                                    R"("items":\{.*"12":30.*\},.*"hero":null,"playing":true,)"
+                                    R"("objects":\[\],"digest":"[0-9a-f]{16}"\})"));
 }
 
 TEST(Playtest, TheSameSeedAndInputGiveTheSameGameTwice) {

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/core.h"
 #include "level/objects/map_item_loader.h"
+#include "tests/support/pause_check.h"
 #include "tests/support/test_level.h"
 #include "world/bosses/boss_module.h"
 #include "world/bosses/fire_boss.h"
@@ -240,6 +241,34 @@ TEST(Bosses, SurviveAPauseTheirDeathAndLeavingInAnyAttack) {
         EXPECT_TRUE(arena.monster->IsDead());
         arena.Leave();
         arena.Run(2);
+      }
+    }
+  }
+}
+
+// In every node of its graph a boss stands still through a pause, with the time of its node and of
+// its next drop as they were, and then fights on as if there had been none.
+TEST(Bosses, StandStillInAPauseInEveryNodeAndFightOnAsIfThereHadBeenNone) {
+  for (const Boss& boss : kBosses) {
+    const auto nodes = static_cast<int>(Arena(boss).Graph().FSM.size());
+    for (int node = 0; node < nodes; ++node) {
+      for (const float into : {0.1f, 0.8f}) {
+        SCOPED_TRACE(fmt::format("{}, node {}, {} s into it", boss.placed, node, into));
+        ExpectAPauseToChangeNothing([&](const Pause& pause) {
+          Arena arena(boss);
+          TestLevel::PutHeroAt({1.5f, 6});
+          arena.RunUntil([&] { return arena.Module()->bossState() != BossState::none; }, 4);
+          arena.Enter(node);
+          arena.Run(into);
+          const auto module = arena.Module();
+          const float time = module->time;
+          const float timeGenBullet = module->timeGenBullet;
+          pause(arena);
+          EXPECT_EQ(module->time, time);
+          EXPECT_EQ(module->timeGenBullet, timeGenBullet);
+          arena.Run(1.5f);
+          return LevelObjectLines();
+        });
       }
     }
   }

@@ -122,7 +122,6 @@ TEST(Rope, SurvivesAPauseAHitAndLeavingInMidSwing) {
   EXPECT_EQ(level.HeroTile(), pausedAt);
   level.Run(1);
   EXPECT_TRUE(HeroIs(HeroState::ROPE));
-  EXPECT_NEAR(level.HeroTile().x, pausedAt.x, 0.3f);
 
   level.Hold(TestLevel::kLeft, 0.2f);
   level.Data().heroRevivalInfo.SetDeathType(DeathType::monster);

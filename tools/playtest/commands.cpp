@@ -95,7 +95,10 @@ constexpr Command kCommands[] = {
     {"level ID", "enters that level, free and unchecked, and waits for play to start", Level},
     {"suspend SECONDS", "pauses the application for that long", Suspend},
     {"monkey SECONDS", "plays at random", Monkey},
-    {"state", "prints the scene, windows, items and hero as one line of JSON", State},
+    {"state",
+     "prints the scene, windows, items, hero, play state, moving objects and the scene's digest as "
+     "one line of JSON",
+     State},
     {"shot FILE.png", "saves the frame", Shot},
     {"crash", "exits at once, without the quit steps", Crash},
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/stage.h"
+#include "framework/core/core.h"
 #include "framework/res/res.h"
 #include "framework/window/win_tool.h"
 #include "framework/window/window_extend.h"
@@ -16,6 +17,7 @@
 #include "level/controller/game_controller.h"
 #include "level/hero/hero_data.h"
 #include "outside/local/house_ads.h"
+#include "tools/playtest/level_objects.h"
 #include "tools/playtest/playtest.h"
 
 namespace playtest {
@@ -164,7 +166,10 @@ Value GameState() {
                        {"levelId", run ? run->level : 0},
                        {"lives", run ? run->life : 0},
                        {"stars", run ? run->stars : 0},
-                       {"hero", HeroInLevel()}});
+                       {"hero", HeroInLevel()},
+                       {"playing", Core::inst().IsPlayState() && !Core::inst().IsWatchAd()},
+                       {"objects", MovingObjects()},
+                       {"digest", fmt::format("{:016x}", SceneDigest())}});
 }
 
 }  // namespace playtest

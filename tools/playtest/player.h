@@ -45,7 +45,7 @@ void CloseAd(Playtest& game);
 // Free of charge and whether or not it is unlocked. Returns when play starts.
 void EnterLevel(Playtest& game, int levelId);
 
-// scene, windows, items, levelId, lives, stars and hero.
+// scene, windows, items, levelId, lives, stars, hero, the moving objects and the scene's digest.
 engine::Value GameState();
 
 }  // namespace playtest

@@ -64,12 +64,12 @@ void Skeleton::Restart() {
 }
 
 float Skeleton::Elapsed() const {
-  return elapsedThen_ + pace_ * static_cast<float>(Time().now - then_);
+  return elapsedThen_ + pace_ * static_cast<float>(GetObject().ClockNow() - then_);
 }
 
 void Skeleton::Seek(float elapsed) {
   elapsedThen_ = elapsed;
-  then_ = Time().now;
+  then_ = GetObject().ClockNow();
 }
 
 void Skeleton::SetTimeScale(float scale) {

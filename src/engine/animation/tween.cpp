@@ -6,6 +6,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ struct TweenRun {
   int passes = 1;
   bool paused = false;
   bool ended = false;
+  bool playClock = false;
 };
 
 namespace {
@@ -57,9 +59,12 @@ class TweenRunner : public Tracked {
   // Tweens that a callback starts wait for the next frame.
   void Advance() {
     const std::size_t count = runs.size();
+    const bool held = Engine::Current().PlayHeld();
     for (std::size_t i = 0; i < count; ++i) {
       TweenRun& run = *runs[i];
-      if (run.Active() && !run.paused) Guarded([&] { run.Advance(Time().delta); });
+      if (run.Active() && !run.paused && !(held && run.playClock)) {
+        Guarded([&] { run.Advance(Time().delta); });
+      }
     }
     std::erase_if(runs, [](const auto& run) { return !run->Active(); });
   }
@@ -122,6 +127,7 @@ void Tween::Complete() const {
 Tween StartTween(const Tracked& target, float seconds, Delegate<float> apply) {
   auto run = std::make_shared<TweenRun>();
   run->target = target.Life();
+  run->playClock = OnPlayClock(target);
   run->apply = std::move(apply);
   run->pass.length = std::max(seconds, 0.0f);
   return Tween(Singleton<TweenRunner>().runs.emplace_back(std::move(run)));

@@ -57,21 +57,25 @@ void Engine::RunFrame(float seconds) {
 
   time.delta = delta;
   RunPhases(Phase::Input, Phase::Loading);
-  RunDueSteps(frameEnd);
+  // Decided after the input, which may hold or release it.
+  const double playEnd = playHeld_ ? time.playNow : time.playNow + delta;
+  RunDueSteps(playEnd, frameEnd - playEnd);
   time.delta = delta;
   time.now = frameEnd;
+  time.playNow = playEnd;
   RunPhases(Phase::FirstFrameHooks, Phase::Destruction);
   FreeRemains();
 }
 
-void Engine::RunDueSteps(double frameEnd) {
+void Engine::RunDueSteps(double playEnd, double heldSeconds) {
   const auto stepsOwed = [&] {
-    return (frameEnd - stepOrigin_) / kExactStep - static_cast<double>(time.step);
+    return (playEnd - stepOrigin_) / kExactStep - static_cast<double>(time.step);
   };
   time.inStep = true;
   time.delta = kStepSeconds;
   while (stepsOwed() >= 1 - kStepTolerance) {
-    time.now = stepOrigin_ + static_cast<double>(++time.step) * kExactStep;
+    time.playNow = stepOrigin_ + static_cast<double>(++time.step) * kExactStep;
+    time.now = heldSeconds == 0 ? time.playNow : time.playNow + heldSeconds;
     RunPhases(Phase::StepHooks, Phase::StepRoutines);
   }
   time.inStep = false;
@@ -79,7 +83,7 @@ void Engine::RunDueSteps(double frameEnd) {
 }
 
 void Engine::StartAfresh(std::uint64_t salt) {
-  stepOrigin_ = time.now - static_cast<double>(time.step) * kExactStep;
+  stepOrigin_ = time.playNow - static_cast<double>(time.step) * kExactStep;
   time.stepFraction = 0;
   random = StreamFor(salt);
 }

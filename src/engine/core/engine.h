@@ -45,6 +45,9 @@ struct FrameTime {
   double now = 0;
   double unscaledNow = 0;
   float unscaledDelta = 0;
+  // Scaled seconds during which the play clock ran; inside a physics step, that step's time. A
+  // level's objects live by it: see Engine::HoldPlay.
+  double playNow = 0;
   double sceneLoadedAt = 0;
   float scale = 1;
   std::int64_t frame = 0;
@@ -53,7 +56,8 @@ struct FrameTime {
   // How far the frame lies between the last physics step and the next, from 0 to 1.
   float stepFraction = 0;
 
-  float SinceSceneLoad() const { return static_cast<float>(now - sceneLoadedAt); }
+  // By the play clock.
+  float SinceSceneLoad() const { return static_cast<float>(playNow - sceneLoadedAt); }
 };
 
 // All that a run depends on besides its input.
@@ -94,6 +98,11 @@ class Engine {
   Random StreamFor(std::uint64_t salt) const;
   // The application goes to the background, or comes back.
   void SetPaused(bool paused);
+  // Stops or restarts the play clock. While it stands there are no physics steps, and the objects
+  // on it (see Object::OnPlayClock) get no step or frame hooks, and their routines, delayed calls,
+  // tweens and timelines wait; the rest of the application keeps the scaled time.
+  void HoldPlay(bool held) { playHeld_ = held; }
+  bool PlayHeld() const { return playHeld_; }
   // Asks whoever runs the frames to stop after this one.
   void RequestQuit() { quitRequested_ = true; }
   // The same for a run that cannot go on: it ends with this one line and a failure status.
@@ -135,7 +144,8 @@ class Engine {
   static std::size_t NewSlot();
   void Keep(std::size_t slot, void* singleton, void (*release)(void*));
   void RunPhases(Phase first, Phase last);
-  void RunDueSteps(double frameEnd);
+  // `heldSeconds`: how far the play clock lags the scaled time.
+  void RunDueSteps(double playEnd, double heldSeconds);
   void FreeRemains();
 
   static inline Engine* current_ = nullptr;
@@ -146,9 +156,10 @@ class Engine {
   std::array<std::vector<Action>, static_cast<std::size_t>(Phase::Destruction) + 1> work_;
   std::vector<std::shared_ptr<void>> remains_;
   std::optional<std::string> abortReason_;
-  // The time of physics step 0, as far as the steps go since the last fresh start.
+  // The play time of physics step 0, as far as the steps go since the last fresh start.
   double stepOrigin_ = 0;
   bool paused_ = false;
+  bool playHeld_ = false;
   bool quitRequested_ = false;
   bool quit_ = false;
   bool shuttingDown_ = false;

@@ -21,7 +21,7 @@ void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
 REGISTER_COMPONENT(TrailRenderer);
 
 void TrailRenderer::OnFrame() {
-  const double now = Time().now;
+  const double now = GetObject().ClockNow();
   std::erase_if(marks_, [&](const Mark& mark) { return now - mark.time >= seconds; });
   const Vec2 here = GetObject().DrawnWorld().origin;
   if (marks_.empty() || Distance(marks_.back().position, here) >= kMarkSpacing) {
@@ -42,11 +42,12 @@ Rect TrailRenderer::WorldBounds() const {
 void TrailRenderer::Draw(const View& view) const {
   if (marks_.size() < 2) return;
   std::vector<MeshVertex> strip;
+  const double now = GetObject().ClockNow();
   for (size_t i = 0; i < marks_.size(); ++i) {
     const Vec2 along =
         (marks_[std::min(i + 1, marks_.size() - 1)].position - marks_[i == 0 ? 0 : i - 1].position)
             .Normalized();
-    const float youth = Clamp01(1 - static_cast<float>(Time().now - marks_[i].time) / seconds);
+    const float youth = Clamp01(1 - static_cast<float>(now - marks_[i].time) / seconds);
     const Vec2 side = Vec2{-along.y, along.x} * Lerp(endWidth, width, youth) / 2;
     const Color fade = Color{}.WithAlpha(youth);
     strip.push_back({kUnitsToPixels.Point(marks_[i].position + side), {youth, 0}, fade});

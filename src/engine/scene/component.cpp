@@ -41,7 +41,7 @@ void Component::RemoveNow() {
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (finishing_ || !object_->ActiveInScene()) return {};
   hasRoutines_ = true;
-  return Singleton<RoutineRunner>().Start(*this, std::move(routine));
+  return Singleton<RoutineRunner>().Start(*this, std::move(routine), object_->OnPlayClock());
 }
 
 void Component::StopRoutines() {
@@ -53,7 +53,8 @@ void Component::CallAfter(float seconds, Action call) {
 }
 
 void Component::CallRepeating(float firstAfter, float interval, Action call) {
-  Singleton<RoutineRunner>().Call(*this, firstAfter, interval, std::move(call));
+  Singleton<RoutineRunner>().Call(*this, firstAfter, interval, std::move(call),
+                                  object_->OnPlayClock());
 }
 
 void Component::CancelCalls(const Action& call) { Singleton<RoutineRunner>().Cancel(*this, call); }

@@ -32,11 +32,12 @@ class Component : public Tracked {
   void RemoveNow();
 
   // Runs the routine up to its first wait. It ends with this component or when the object is
-  // deactivated, and does not start on an inactive object.
+  // deactivated, and does not start on an inactive object. It waits by the object's clock.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutines();
 
-  // Delayed calls in scaled time. They end with this component, and only then.
+  // Delayed calls in scaled time, by the object's clock. They end with this component, and only
+  // then.
   void CallAfter(float seconds, Action call);
   void CallRepeating(float firstAfter, float interval, Action call);
   // Without an argument these mean all of this component's calls.

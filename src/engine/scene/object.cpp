@@ -46,7 +46,29 @@ Ref<Object> Object::FindByTag(std::string_view tag) { return FindActive(&Object:
 void Object::Destroy() { Singleton<Scene>().AtFrameEnd({this, &Object::DestroyNow}); }
 
 void Object::DestroyAfter(float seconds) {
-  Singleton<RoutineRunner>().Call(*this, seconds, 0, {this, &Object::Destroy});
+  Singleton<RoutineRunner>().Call(*this, seconds, 0, {this, &Object::Destroy}, OnPlayClock());
+}
+
+bool Object::OnPlayClock() const {
+  const Object* object = this;
+  for (; object->parent_; object = object->parent_) {
+    if (object->keepsRealClock_) return false;
+  }
+  return !object->keepsRealClock_ && !object->keptAcrossScenes_;
+}
+
+double Object::ClockNow() const {
+  const FrameTime& time = Time();
+  // Until the play clock first stands, both read the same.
+  return time.playNow == time.now || OnPlayClock() ? time.playNow : time.now;
+}
+
+bool OnPlayClock(const Tracked& owner) {
+  if (const auto* object = dynamic_cast<const Object*>(&owner)) return object->OnPlayClock();
+  if (const auto* component = dynamic_cast<const Component*>(&owner)) {
+    return component->GetObject().OnPlayClock();
+  }
+  return false;
 }
 
 void Object::DestroyNow() {

@@ -34,6 +34,13 @@ class Object final : public Tracked {
   void DestroyNow();
   // For an object without a parent: loading a scene leaves it in place.
   void KeepAcrossScenes() { keptAcrossScenes_ = true; }
+  bool KeptAcrossScenes() const { return keptAcrossScenes_; }
+  // The objects of a scene live by the play clock (see Engine::HoldPlay). Those kept across scenes,
+  // and those within an object that keeps the real clock, live by the scaled time.
+  void KeepRealClock() { keepsRealClock_ = true; }
+  bool OnPlayClock() const;
+  // What the clock of this object reads: FrameTime's playNow or now.
+  double ClockNow() const;
 
   // Rises in creation order; the same in every run.
   std::int64_t Id() const { return id_; }
@@ -207,8 +214,13 @@ class Object final : public Tracked {
   bool active_ = true;
   bool activeInScene_ = true;
   bool keptAcrossScenes_ = false;
+  bool keepsRealClock_ = false;
   bool finishing_ = false;
 };
+
+// Whether a Delegate's owner, or a tween's target, lives by the play clock: an object or a
+// component that is on it.
+bool OnPlayClock(const Tracked& owner);
 
 // The base of an interface that components implement, so that a Ref can hold one and objects can be
 // searched for it.

@@ -13,11 +13,16 @@ using Kind = RoutineWait::Kind;
 // Keeps a wait of a whole number of frames from taking one more through rounding.
 constexpr double kTimeTolerance = 1e-5;
 
+double NowFor(bool playClock) { return playClock ? Time().playNow : Time().now; }
+
+// Whatever the wait, a routine on the play clock sleeps while it stands.
+bool IsHeld(bool playClock) { return playClock && Engine::Current().PlayHeld(); }
+
 bool IsDueInFrame(const RoutineRun& run) {
-  if (run.suspendedInFrame == Time().frame) return false;
+  if (run.suspendedInFrame == Time().frame || IsHeld(run.playClock)) return false;
   switch (run.wait.kind) {
     case Kind::NextFrame: return true;
-    case Kind::Seconds: return Time().now + kTimeTolerance >= run.wakeAt;
+    case Kind::Seconds: return NowFor(run.playClock) + kTimeTolerance >= run.wakeAt;
     case Kind::RealSeconds: return Time().unscaledNow + kTimeTolerance >= run.wakeAt;
     case Kind::Condition: return run.wait.holds(run.wait.condition);
     default: return false;
@@ -25,7 +30,9 @@ bool IsDueInFrame(const RoutineRun& run) {
 }
 
 bool IsDueAfterStep(const RoutineRun& run) { return run.wait.kind == Kind::NextStep; }
-bool IsDueAtFrameEnd(const RoutineRun& run) { return run.wait.kind == Kind::EndOfFrame; }
+bool IsDueAtFrameEnd(const RoutineRun& run) {
+  return run.wait.kind == Kind::EndOfFrame && !IsHeld(run.playClock);
+}
 
 }  // namespace
 
@@ -42,7 +49,8 @@ void Routine::promise_type::Suspend(Handle routine, const RoutineWait& wait) {
   run_->innermost = routine;
   run_->wait = wait;
   run_->suspendedInFrame = Time().frame;
-  run_->wakeAt = (wait.kind == Kind::RealSeconds ? Time().unscaledNow : Time().now) + wait.seconds;
+  run_->wakeAt = (wait.kind == Kind::RealSeconds ? Time().unscaledNow : NowFor(run_->playClock)) +
+                 wait.seconds;
 }
 
 std::coroutine_handle<> Routine::promise_type::Nested::await_suspend(Handle outer) const {
@@ -78,8 +86,9 @@ RoutineRunner::RoutineRunner() {
   engine.Schedule(Phase::EndOfFrameRoutines, {this, [this] { ResumeWhere(IsDueAtFrameEnd); }});
 }
 
-RoutineHandle RoutineRunner::Start(const Tracked& owner, Routine routine) {
+RoutineHandle RoutineRunner::Start(const Tracked& owner, Routine routine, bool playClock) {
   const auto run = std::make_shared<RoutineRun>(std::move(routine));
+  run->playClock = playClock;
   routines_.push_back({owner.Life(), run});
   Guarded([&] { run->Resume(); });
   return RoutineHandle(run);
@@ -110,8 +119,9 @@ bool RoutineRunner::DelayedCall::Matches(const Tracked& wantedOwner,
   return call && owner == wantedOwner.Life() && (!wantedCall || call == wantedCall);
 }
 
-void RoutineRunner::Call(const Tracked& owner, float delay, float interval, Action call) {
-  calls_.push_back({owner.Life(), Time().now + delay, interval, std::move(call)});
+void RoutineRunner::Call(const Tracked& owner, float delay, float interval, Action call,
+                         bool playClock) {
+  calls_.push_back({owner.Life(), NowFor(playClock) + delay, interval, std::move(call), playClock});
 }
 
 void RoutineRunner::Cancel(const Tracked& owner, const Action& call) {
@@ -128,7 +138,8 @@ bool RoutineRunner::IsPending(const Tracked& owner, const Action& call) const {
 void RoutineRunner::MakeDueCalls() {
   for (std::size_t i = 0, count = calls_.size(); i < count; ++i) {
     DelayedCall& delayed = calls_[i];
-    if (!delayed.owner.Alive() || delayed.dueAt > Time().now + kTimeTolerance) continue;
+    if (!delayed.owner.Alive() || IsHeld(delayed.playClock)) continue;
+    if (delayed.dueAt > NowFor(delayed.playClock) + kTimeTolerance) continue;
     delayed.dueAt += delayed.interval;
     Guarded(delayed.interval > 0 ? delayed.call : std::exchange(delayed.call, nullptr));
   }

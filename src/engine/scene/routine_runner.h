@@ -22,18 +22,21 @@ struct RoutineRun {
   std::int64_t suspendedInFrame = 0;
   double wakeAt = 0;
   bool stopped = false;
+  // Waits by the play clock, and not at all while it stands.
+  bool playClock = false;
 };
 
-// Resumes routines and makes delayed calls, each in the order they were started.
+// Resumes routines and makes delayed calls, each in the order they were started. Those started on
+// the play clock wait while it stands.
 class RoutineRunner : public Tracked {
  public:
   RoutineRunner();
 
-  RoutineHandle Start(const Tracked& owner, Routine routine);
+  RoutineHandle Start(const Tracked& owner, Routine routine, bool playClock = false);
   void StopAll(const Tracked& owner);
 
   // An interval of 0 calls once.
-  void Call(const Tracked& owner, float delay, float interval, Action call);
+  void Call(const Tracked& owner, float delay, float interval, Action call, bool playClock = false);
   // An empty `call` stands for all of the owner's.
   void Cancel(const Tracked& owner, const Action& call);
   bool IsPending(const Tracked& owner, const Action& call) const;
@@ -48,6 +51,7 @@ class RoutineRunner : public Tracked {
     double dueAt = 0;
     float interval = 0;
     Action call;
+    bool playClock = false;
 
     bool Matches(const Tracked& wantedOwner, const Action& wantedCall) const;
   };

@@ -53,7 +53,7 @@ void Scene::AdvanceLoad() {
   load->progress = 1;
   load->isDone = true;
   FrameTime& time = Engine::Current().time;
-  time.sceneLoadedAt = time.now;
+  time.sceneLoadedAt = time.playNow;
   InstantiateChildren(*objects);
   onLoaded(load->name);
 }
@@ -94,9 +94,12 @@ void Scene::RunFirstFrameHooks() {
 void Scene::RunHooks(std::vector<Ref<Component>>& list, void (Component::*hook)(),
                      bool Component::* wanted) {
   bool anyLeft = false;
+  const bool held = Engine::Current().PlayHeld();
   for (const Ref<Component>& entry : list) {
     Component* component = entry.Get();
-    if (component && component->live_) Guarded([&] { (component->*hook)(); });
+    if (component && component->live_ && !(held && component->object_->OnPlayClock())) {
+      Guarded([&] { (component->*hook)(); });
+    }
     anyLeft |= !component || !(component->*wanted);
   }
   if (anyLeft) std::erase_if(list, [&](const Ref<Component>& c) { return !c || !(*c.*wanted); });

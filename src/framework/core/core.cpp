@@ -26,12 +26,15 @@ void Core::OnCreate() {
     return;
   }
   ApplyLayerRules();
-  Message::AddListener(MsgType::ADS_WATCH_CHANGE,
-                       {this, [this](bool showing) { isWatchAd_ = showing; }});
+  Message::AddListener(MsgType::ADS_WATCH_CHANGE, {this, [this](bool showing) {
+                                                     isWatchAd_ = showing;
+                                                     HoldPlayUnlessRunning();
+                                                   }});
 }
 
 void Core::OnFirstFrame() {
   isPlayState_ = true;
+  HoldPlayUnlessRunning();
   FrameworkWiring::Get().onCoreFirstFrame();
 }
 
@@ -50,6 +53,7 @@ void Core::OnDestroy() {
 void Core::Pause(bool openPauseWindow) {
   Message::Send(MsgType::GAME_PLAY_STATE, false);
   isPlayState_ = false;
+  HoldPlayUnlessRunning();
   if (openPauseWindow) WinTool::OpenWindow(WindowId::PAUSE);
 }
 
@@ -57,6 +61,11 @@ void Core::Resume() {
   Message::Send(MsgType::GAME_PLAY_STATE, true);
   Engine::Current().time.scale = 1;
   isPlayState_ = true;
+  HoldPlayUnlessRunning();
+}
+
+void Core::HoldPlayUnlessRunning() const {
+  Engine::Current().HoldPlay(!isPlayState_ || isWatchAd_);
 }
 
 RoutineHandle Core::Wait(float time, Action callback) {

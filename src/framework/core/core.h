@@ -4,8 +4,8 @@
 
 namespace quib {
 
-// The application's root component. It decides whether play time runs, and hosts the routines that
-// must outlive a scene.
+// The application's root component. It decides whether play time runs: the timers and the engine's
+// play clock, which the level's objects live by. It hosts the routines that must outlive a scene.
 class Core : public BehaviourSingleton<Core> {
  public:
   // The one a scene placed, or a new one when none has yet.
@@ -28,6 +28,7 @@ class Core : public BehaviourSingleton<Core> {
 
  private:
   void OnFrame() override;
+  void HoldPlayUnlessRunning() const;
 
   bool isPlayState_ = false;
   bool isWatchAd_ = false;

@@ -8,6 +8,9 @@ namespace quib {
 
 REGISTER_COMPONENT(ReturnKeyControl);
 
+// The back key works in a pause too.
+void ReturnKeyControl::OnCreate() { GetObject().KeepRealClock(); }
+
 void ReturnKeyControl::OnFrame() {
   if (!Singleton<Input>().KeyPressed(Key::Escape)) return;
   if (WinTool::IsShowing(WindowId::EXIT)) {

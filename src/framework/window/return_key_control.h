@@ -6,6 +6,10 @@ namespace quib {
 
 // The back key asks whether to quit, and pressed again, quits.
 class ReturnKeyControl : public engine::Component {
+ public:
+  void OnCreate() override;
+
+ private:
   void OnFrame() override;
 };
 

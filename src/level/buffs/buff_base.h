@@ -24,7 +24,7 @@ using BuffParemaPtr = std::shared_ptr<const BuffParema>;
 
 // A component that is added for a time or for good, and ticks in every physics step of running
 // play. The hero's power-ups are buffs, and so are the modules that monsters are made of. Its time
-// runs on during a pause.
+// is play time, which a pause stops.
 class BuffBase : public Component {
  public:
   // A buff that the target already has starts again, and keeps its first parameter.

@@ -4,7 +4,6 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
-#include "framework/core/core.h"
 #include "framework/defs/layer_type.h"
 #include "framework/messages/message.h"
 #include "level/hero/hero.h"
@@ -60,7 +59,6 @@ void Movement::OnCreate() {
   checkIsHitTop();
   Message::AddListener(MsgType::LEVEL_INITIALIZED, {this, &Movement::OnLevelInited});
   Message::AddListener(MsgType::GAME_PAD_STATUS, {this, &Movement::OnPadStatus});
-  Message::AddListener(MsgType::GAME_PLAY_STATE, {this, &Movement::OnPlayState});
 }
 
 void Movement::OnDestroy() { Message::RemoveListenersOf(this); }
@@ -68,12 +66,6 @@ void Movement::OnDestroy() { Message::RemoveListenersOf(this); }
 void Movement::OnLevelInited() {
   isInited_ = true;
   SetIsActive(true);
-}
-
-// The end of a pause must not drop a hero who is dead, or who is in a pipe without a collider.
-void Movement::OnPlayState(bool playing) {
-  SetIsActive(playing && data_->heroState() != HeroState::GAMEOVER);
-  if (isCarried_) rig->SetSimulated(false);
 }
 
 void Movement::OnPadStatus(std::optional<MsgSubType> status) {
@@ -134,10 +126,6 @@ void Movement::SetEnableMove(bool enable) {
 }
 
 void Movement::OnStep() {
-  if (!Core::inst().IsPlayState()) {
-    rig->velocity.x = 0;
-    return;
-  }
   if (!isInited_) return;
   SwitchOneWayGround();
   if (!isActive_ || data_->heroState() == HeroState::DIE || data_->heroState() == HeroState::Win) {

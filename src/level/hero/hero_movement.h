@@ -100,7 +100,6 @@ class HeroMovementControllor final : public Component, public HeroPart<HeroMovem
   void OnFrame() override { checkIsHitTop(); }
   void OnLevelInited();
   void OnPadStatus(std::optional<MsgSubType> status);
-  void OnPlayState(bool playing);
 
   void SwitchOneWayGround() const;
   void ChooseStateByFooting(bool wasGround);

@@ -5,7 +5,6 @@
 #include "engine/physics/collision.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
-#include "framework/core/core.h"
 #include "framework/defs/layer_type.h"
 #include "framework/messages/message.h"
 #include "framework/save/quality.h"
@@ -112,7 +111,7 @@ void ItemCollect::Retire() {
 
 void ItemCollect::MoveOut(float) {
   if (itemType == ItemType::STAR) {
-    Core::inst().Wait(kStarDelay, {this, &ItemCollect::RaiseStar});
+    CallAfter(kStarDelay, {this, &ItemCollect::RaiseStar});
     return;
   }
   PlayAnim(ANIM_TRIGGER_OUT, {this, [this] {

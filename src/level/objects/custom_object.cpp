@@ -17,10 +17,7 @@ void CustomObject::Describe(Fields<CustomObject>& fields) {
   fields.Add("isAutoInit", &CustomObject::isAutoInit);
 }
 
-void CustomObject::OnCreate() {
-  Message::AddListener(MsgType::GAME_PLAY_STATE, {this, &CustomObject::OnPlayState});
-  mTmxObject = GetObject().GetAbove<TmxObject>();
-}
+void CustomObject::OnCreate() { mTmxObject = GetObject().GetAbove<TmxObject>(); }
 
 void CustomObject::OnLevelInit() {
   isAutoInit = false;
@@ -40,11 +37,6 @@ void CustomObject::OnFrame() {
 
 void CustomObject::OnStep() {
   if (isInited && isPayState) CustomFixedUpdate();
-}
-
-void CustomObject::OnPlayState(bool playState) {
-  isPayState = playState;
-  ChangePlayState(playState);
 }
 
 void CustomObject::OnDestroy() {

@@ -43,7 +43,6 @@ class CustomObject : public iTiledBase {
 
  protected:
   virtual void Init() = 0;
-  virtual void ChangePlayState(bool /*playState*/) {}
   virtual void CustomOnDestroy() {}
 
  private:
@@ -54,7 +53,6 @@ class CustomObject : public iTiledBase {
 
   void OnFrame() final;
   void OnStep() final;
-  void OnPlayState(bool playState);
 };
 
 // Hears contacts only while it is initialised and play runs.

@@ -16,7 +16,6 @@ namespace quib {
 void MonsterBuff_Boss::OnCreate() {
   rig = GetObject().Get<Body>();
   box2d = GetObject().GetBelow<BoxCollider>();
-  Message::AddListener(MsgType::GAME_PLAY_STATE, {this, &MonsterBuff_Boss::OnGamePause});
   Message::AddListener(MsgType::BOSS_DEAD, {this, &MonsterBuff_Boss::OnDeath});
   Message::AddListener(MsgType::BOSS_BULLET_COLLECTED,
                        {this, &MonsterBuff_Boss::OnBossBulletCollected});

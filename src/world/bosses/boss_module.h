@@ -15,7 +15,7 @@ namespace quib {
 class MonsterBuff_Hp;
 
 // What the five boss modules share: the walk through the graph, the facing, the bullet drops, and
-// their answers to a pause and to the boss's death. Each boss says what it does in each state.
+// their answers to the boss's death. Each boss says what it does in each state.
 class MonsterBuff_Boss : public MonsterBuffBase {
  public:
   BossState bossState() const { return bossState_; }
@@ -44,7 +44,6 @@ class MonsterBuff_Boss : public MonsterBuffBase {
   // What this boss does on entering the state, besides the idle and appearing poses that every
   // boss takes.
   virtual void Enter(BossState state) = 0;
-  virtual void OnGamePause(bool playing) = 0;
   virtual void OnBossDead() = 0;
 
   bool IsDead() const;

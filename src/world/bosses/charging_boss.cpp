@@ -34,10 +34,6 @@ void ChargingBoss::CheckBorder() {
   if (Raycast(from, kUp, box2d->Size().y, GroundLayers())) AdvanceGraph();
 }
 
-void ChargingBoss::OnGamePause(bool playing) {
-  if (!playing && rig) rig->velocity = {};
-}
-
 void ChargingBoss::SpeedUp() {
   if (!IsDead() && bossState() == BulletState()) speed = ChargeSpeed();
 }

@@ -22,7 +22,6 @@ class ChargingBoss : public MonsterBuff_Boss {
   virtual float ChargeSpeed() const = 0;
 
   void CustomUpdate() override;
-  void OnGamePause(bool playing) override;
   void SpeedUp();
 };
 

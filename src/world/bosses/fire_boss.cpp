@@ -12,7 +12,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/object_template.h"
-#include "framework/core/core.h"
 #include "framework/messages/typed_messages.h"
 #include "world/monsters/monster_state_controller.h"
 
@@ -110,7 +109,7 @@ void MonsterBuff_Boss5::DashAttack() {
 }
 
 void MonsterBuff_Boss5::dash() {
-  if (IsDead() || Held(&MonsterBuff_Boss5::dash)) return;
+  if (IsDead()) return;
   UpdateDirection();
   const PosState corner = direction() > 0 ? Corner::bottomRight : Corner::bottomLeft;
   if (!Corner(corner)) return;
@@ -119,7 +118,7 @@ void MonsterBuff_Boss5::dash() {
 }
 
 void MonsterBuff_Boss5::subDash() {
-  if (IsDead() || Held(&MonsterBuff_Boss5::subDash)) return;
+  if (IsDead()) return;
   const float seconds = infos->Boss5.dashTime - kDropSeconds;
   if (posState == Corner::bottomRight) {
     FlyTo(Corner::bottomLeft, seconds);
@@ -140,28 +139,12 @@ void MonsterBuff_Boss5::BiuBiuBiuAttack() {
 }
 
 void MonsterBuff_Boss5::biubiubiu() {
-  if (IsDead() || Held(&MonsterBuff_Boss5::biubiubiu)) return;
+  if (IsDead()) return;
   PlayEffect(kBreath);
   if (const auto& ball = infos->Boss5.fireBall) {
     const Vec2 mouth = kMouth * Vec2{static_cast<float>(direction()), 1};
     InstantiateAt(*ball, GetObject().Position() + mouth);
   }
-}
-
-bool MonsterBuff_Boss5::Held(Move move) {
-  if (Core::inst().IsPlayState()) return false;
-  held_.push_back({move, static_cast<float>(Time().now - pausedAt_)});
-  return true;
-}
-
-void MonsterBuff_Boss5::OnGamePause(bool playing) {
-  if (!playing) {
-    pausedAt_ = Time().now;
-    PauseTweens(GetObject());
-    return;
-  }
-  ResumeTweens(GetObject());
-  for (const auto& [move, left] : std::exchange(held_, {})) CallAfter(left, {this, move});
 }
 
 void MonsterBuff_Boss5::OnBossDead() {
@@ -185,20 +168,9 @@ void Boss5_fireBall::OnCreate() {
   // Drawn flying left.
   const float cosine = std::clamp(Dot(dis.Normalized(), kLeft), -1.0f, 1.0f);
   ball.SetAngle(dis.Length() > kLeast ? std::acos(cosine) * 180 / std::numbers::pi_v<float> : 0);
-  Message::AddListener(MsgType::GAME_PLAY_STATE, {this, &Boss5_fireBall::OnGamePause});
-  playing_ = Core::inst().IsPlayState();
 }
 
-void Boss5_fireBall::OnDestroy() { Message::RemoveListenersOf(this); }
-
-void Boss5_fireBall::OnGamePause(bool playing) {
-  playing_ = playing;
-  if (!playing) GetObject().Require<Body>().velocity = {};
-}
-
-void Boss5_fireBall::OnFrame() {
-  if (playing_) GetObject().Require<Body>().velocity = velocity;
-}
+void Boss5_fireBall::OnFrame() { GetObject().Require<Body>().velocity = velocity; }
 
 void Boss5_fireBall::OnTriggerEnter(Collider& other) {
   Object& touched = other.GetObject();

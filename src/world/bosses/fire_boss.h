@@ -30,24 +30,11 @@ class MonsterBuff_Boss5 final : public MonsterBuff_Boss {
   void CustomUpdate() override;
   const MonsterBuffParema_Boss& Block() const override { return infos->Boss5; }
   void Enter(BossState state) override;
-  void OnGamePause(bool playing) override;
   void OnBossDead() override;
 
   // Null for a bottom corner that the block leaves out.
   std::optional<Vec2> Corner(PosState corner) const;
   void FlyTo(PosState corner, float seconds);
-  // A move due in a pause waits for play, and then for as long as it had left when the pause
-  // began: otherwise it would cross the arena while the game stands still, or start a flight that
-  // fights the paused one once play resumes. True when it is held.
-  using Move = void (MonsterBuff_Boss5::*)();
-  bool Held(Move move);
-
-  struct HeldMove {
-    Move move;
-    float left;  // seconds, when the pause began
-  };
-  std::vector<HeldMove> held_;
-  double pausedAt_ = 0;
   Vec2 origin_;
 };
 
@@ -60,7 +47,6 @@ class Boss5_fireBall final : public Component {
   void Die();
 
   void OnCreate() override;
-  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
 
   float speed = 0;
@@ -69,9 +55,6 @@ class Boss5_fireBall final : public Component {
 
  private:
   void OnFrame() override;
-  void OnGamePause(bool playing);
-
-  bool playing_ = true;
 };
 
 }  // namespace quib

@@ -29,7 +29,6 @@ class MonsterBuff_Boss2 final : public MonsterBuff_Boss {
   void CustomUpdate() override;
   const MonsterBuffParema_Boss& Block() const override { return infos->Boss2; }
   void Enter(BossState state) override;
-  void OnGamePause(bool /*playing*/) override {}
   void OnBossDead() override;
 
   // Aims at the ground below the hero, raised by `rise`.

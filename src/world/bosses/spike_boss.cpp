@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/object_template.h"
-#include "framework/core/core.h"
 #include "framework/messages/typed_messages.h"
 #include "world/monsters/monster_state_controller.h"
 
@@ -103,18 +102,7 @@ void Boss3_Bullet::Describe(Fields<Boss3_Bullet>& fields) {
 }
 REGISTER_COMPONENT(Boss3_Bullet);
 
-void Boss3_Bullet::OnCreate() {
-  GetObject().Require<Body>().velocity = {speed, 0};
-  Message::AddListener(MsgType::GAME_PLAY_STATE, {this, &Boss3_Bullet::OnGamePause});
-  OnGamePause(Core::inst().IsPlayState());
-}
-
-void Boss3_Bullet::OnDestroy() { Message::RemoveListenersOf(this); }
-
-void Boss3_Bullet::OnGamePause(bool playing) {
-  // It keeps its velocity for when play resumes.
-  GetObject().Require<Body>().SetSimulated(playing);
-}
+void Boss3_Bullet::OnCreate() { GetObject().Require<Body>().velocity = {speed, 0}; }
 
 void Boss3_Bullet::OnTriggerEnter(Collider& other) {
   Object& touched = other.GetObject();

@@ -31,13 +31,11 @@ class Boss3_Bullet final : public Component {
   static void Describe(Fields<Boss3_Bullet>& fields);
 
   void OnCreate() override;
-  void OnDestroy() override;
   void OnTriggerEnter(Collider& other) override;
 
   float speed = 9;
 
  private:
-  void OnGamePause(bool playing);
 };
 
 }  // namespace quib

@@ -71,12 +71,6 @@ void MonsterBuff_Boss1::Enter(BossState state) {
   }
 }
 
-void MonsterBuff_Boss1::OnGamePause(bool playing) {
-  if (!rig) return;
-  const float towardHero = hero->Position().x > GetObject().Position().x ? speed : -speed;
-  rig->velocity = playing ? Vec2{towardHero, 0} : Vec2{};
-}
-
 void MonsterBuff_Boss1::OnBossDead() {
   if (rig) rig->SetSimulated(false);
   StopEffect(kDust);

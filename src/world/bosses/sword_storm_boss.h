@@ -24,7 +24,6 @@ class MonsterBuff_Boss1 final : public MonsterBuff_Boss {
   void CustomUpdate() override;
   const MonsterBuffParema_Boss& Block() const override { return infos->Boss1; }
   void Enter(BossState state) override;
-  void OnGamePause(bool playing) override;
   void OnBossDead() override;
 };
 

@@ -64,14 +64,9 @@ void ItemRope::Init() {
   renderer->material = material;
   renderer->material.Set("_Pos", GetObject().Position());
   renderer->material.Set("_Length", static_cast<float>(height) * TileBite);
-  Message::AddListener(MsgType::GAME_PLAY_STATE, {this, &ItemRope::OnGamePause});
 }
 
 void ItemRope::SwingToRest() { TweenLocalAngle(hs_->GetObject(), 0, kSettleSeconds); }
-
-void ItemRope::OnGamePause(bool playing) {
-  if (rg_ && !playing) rg_->angularVelocity = 0;
-}
 
 void ItemRope::HandGamePadDown(std::optional<MsgSubType> key) {
   if (isInited && (key == MsgSubType::LEFT_KEY || key == MsgSubType::RIGHT_KEY)) enableMove_ = true;

@@ -51,7 +51,6 @@ class ItemRope final : public ItemBase, public ICustomActor {
   void CustomUpdate() override;
   void HandleTriggerEnter(Collider& other) override;
   void HandGamePadDown(std::optional<MsgSubType> key);
-  void OnGamePause(bool playing);
   void SetHeroLeaving() { isHeroLeaving_ = false; }
   void UpdateRope();
   void LetHeroGo();

@@ -18,11 +18,6 @@ constexpr int kJumpsSpent = 2;
 
 void ItemSpring::Init() { anim_ = GetObject().Require<Animator>(); }
 
-// A pause holds the launch back too.
-void ItemSpring::ChangePlayState(bool playState) {
-  if (anim_) anim_->SetEnabled(playState);
-}
-
 void ItemSpring::HandleCollisionEnter(const Collision& collision, CONTRACT_DIR side) {
   Object& hero = *collision.object;
   if (side != CONTRACT_DIR::BOTTOM || hero.GetLayer() != LayerType::Hero) return;

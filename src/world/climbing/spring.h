@@ -12,7 +12,6 @@ class ItemSpring final : public CustomPhysics2DObject {
 
  private:
   void Init() override;
-  void ChangePlayState(bool playState) override;
   void HandleCollisionEnter(const Collision& collision, CONTRACT_DIR side) override;
   void HandleCollisionExit(const Collision& collision, CONTRACT_DIR side) override;
 

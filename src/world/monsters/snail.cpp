@@ -49,10 +49,6 @@ void MonsterSnail_Bullet::CustomUpdate() {
   CheckRigVelocity();
 }
 
-void MonsterSnail_Bullet::ChangePlayState(bool playState) {
-  if (isEnable_ && !playState) rig->velocity = {};
-}
-
 void MonsterSnail_Bullet::CheckTurnDirection() {
   const auto& box = GetObject().Require<BoxCollider>();
   const Vec2 ahead = kRight * direction_;

@@ -33,7 +33,6 @@ class MonsterSnail_Bullet final : public CustomPhysics2DObject, public RollingSh
  private:
   void Init() override {}
   void CustomUpdate() override;
-  void ChangePlayState(bool playState) override;
   void HandleCollisionEnter(const Collision& collision, CONTRACT_DIR side) override;
 
   void OnTurnToBullet(const MsgOneTurnToBullet& turn);

@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
-#include "framework/core/core.h"
 #include "level/hero/hero_data.h"
 
 namespace quib {
@@ -43,8 +42,7 @@ void MapItemBalance::SetState(State state) {
 
 void MapItemBalance::OnStep() {
   if (!hero_ && HeroData::This()) hero_ = HeroData::This()->GetObject().Get<Collider>();
-  // A paused hero touches nothing, so its pan would rise through it.
-  if (!hero_ || !Core::inst().IsPlayState()) return;
+  if (!hero_) return;
   if (state_ == State::broken) {
     Fall();
     return;

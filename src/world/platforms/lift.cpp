@@ -70,11 +70,6 @@ void TriggerLift::OnFirstFrame() {
   isCanMove_ = !isOneTime_;
 }
 
-// Contacts that end in a pause go unheard. Those that last put their riders back on the list.
-void TriggerLift::ChangePlayState(bool playState) {
-  if (!playState) whoIsAboveMe_.clear();
-}
-
 void TriggerLift::HandleCollisionEnter(const Collision& collision, CONTRACT_DIR side) {
   PutOnTop(*collision.object, *box2d_);
   HandleCollisionStay(collision, side);

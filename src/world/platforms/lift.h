@@ -39,7 +39,6 @@ class TriggerLift final : public EnvActor, public ICustomActor {
 
  private:
   void Init() override;
-  void ChangePlayState(bool playState) override;
   void CustomUpdate() override;
   void HandleCollisionEnter(const Collision& collision, CONTRACT_DIR side) override;
   void HandleCollisionStay(const Collision& collision, CONTRACT_DIR side) override;

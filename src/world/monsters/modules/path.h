@@ -8,8 +8,8 @@ class ClipPlayer;
 
 namespace quib {
 
-// Moves the monster along a fixed path, as a clip, which a pause does not stop: on a line, or, when
-// the path's box has both width and height, in a bow tie through its corners.
+// Moves the monster along a fixed path, as a clip: on a line, or, when the path's box has both
+// width and height, in a bow tie through its corners.
 class MonsterBuff_Animation final : public MonsterBuffBase {
  public:
   static constexpr char DefaultAnimName[] = "anim";

@@ -26,10 +26,7 @@ void MonsterBuff_Move::OnCreate() {
   rig_ = GetObject().GetOrAdd<Body>();
   box_ = GetObject().GetBelow<BoxCollider>();
   direction_ = FacingOf(GetObject());
-  Message::AddListener(MsgType::GAME_PLAY_STATE, {this, &MonsterBuff_Move::OnPlayState});
 }
-
-void MonsterBuff_Move::OnPlayState(bool playing) { rig_->velocity = {playing ? speed : 0, 0}; }
 
 void MonsterBuff_Move::Init(const BuffParemaPtr& obj, bool isInit) {
   MonsterBuffBase::Init(obj, isInit);

@@ -28,7 +28,6 @@ class MonsterBuff_Move final : public MonsterBuffBase {
  private:
   void Init(const BuffParemaPtr& obj, bool isInit) override;
   void CustomUpdate() override;
-  void OnPlayState(bool playing);
 
   void checkStun();
   void CheckTurnDirection();

@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
-#include "framework/core/core.h"
 #include "framework/messages/typed_messages.h"
 #include "level/behaviours/object_became.h"
 #include "level/behaviours/rotate_controller.h"
@@ -30,7 +29,7 @@ void BulletBoomerang::Init(const MonsterBuffParema_Spawn& info, Object& hero,
   GetObject().Require<BoxCollider>().SetEnabled(false);
   Object& picture = GetObject().GetBelow<Renderer>()->GetObject();
   picture.GetOrAdd<ObjectBecame>().ActiveChange = {this, &BulletBoomerang::OnSeen};
-  Core::inst().Wait(kHoldSeconds, {this, &BulletBoomerang::StartMove});
+  CallAfter(kHoldSeconds, {this, &BulletBoomerang::StartMove});
 }
 
 void BulletBoomerang::StartMove() {

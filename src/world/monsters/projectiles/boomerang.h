@@ -7,8 +7,7 @@ namespace quib {
 
 class MonsterBuff_Spawn;
 
-// Is held for a moment, flies out in an arc, and comes straight back to its thrower. A pause does
-// not stop it.
+// Is held for a moment, flies out in an arc, and comes straight back to its thrower.
 class BulletBoomerang final : public Component {
  public:
   void Init(const MonsterBuffParema_Spawn& info, Object& hero, MonsterBuff_Spawn& shooter);

@@ -24,7 +24,6 @@ REGISTER_COMPONENT(BulletRock);
 
 void BulletRock::OnCreate() {
   Message::AddListener(MsgType::KILL_SOMEONE, {this, &BulletRock::OnKillSelf});
-  Message::AddListener(MsgType::GAME_PLAY_STATE, {this, &BulletRock::OnGamePause});
 }
 
 void BulletRock::OnDestroy() { Message::RemoveListenersOf(this); }
@@ -38,7 +37,7 @@ void BulletRock::Init(const MonsterBuffParema_Spawn& info, Object& hero, Object&
 }
 
 void BulletRock::OnStep() {
-  if (!isPlaying_ || !isActive_) return;
+  if (!isActive_) return;
   if (!isFlying() && takenAt_ + delyTime < Time().SinceSceneLoad()) Release();
   ShootRock();
 }

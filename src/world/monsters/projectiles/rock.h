@@ -32,7 +32,6 @@ class BulletRock final : public Component {
   void ShootRock();
   void KillSelf();
   void OnKillSelf(const MsgKillSomeOne& kill);
-  void OnGamePause(bool playing) { isPlaying_ = playing; }
 
   MonsterBuffParema_Spawn info_;
   Ref<Object> hero_;
@@ -40,7 +39,6 @@ class BulletRock final : public Component {
   std::optional<ArcFlight> flight_;
   float takenAt_ = 0;
   bool isActive_ = false;
-  bool isPlaying_ = true;
 };
 
 }  // namespace quib
