@@ -120,6 +120,7 @@ void Movement::SetIsHitTop(bool hitTop) {
 
 void Movement::SetIsUp(bool up) {
   isUp_ = up;
+  releaseAfterStep_ = false;
   timePressUpBtn_ = up ? Time().SinceSceneLoad() : kKeyIsUp;
 }
 
@@ -133,7 +134,20 @@ void Movement::SetEnableMove(bool enable) {
   if (!enable) stop(true);
 }
 
+void Movement::ReleaseUp() {
+  if (isUp_) {
+    releaseAfterStep_ = true;
+  } else {
+    SetIsUp(false);
+  }
+}
+
 void Movement::OnStep() {
+  StepMoves();
+  if (releaseAfterStep_) SetIsUp(false);
+}
+
+void Movement::StepMoves() {
   if (!Core::inst().IsPlayState()) {
     rig->velocity.x = 0;
     return;

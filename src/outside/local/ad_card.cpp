@@ -57,7 +57,7 @@ AdCard::AdCard(float watchSeconds, std::function<void()> onClick)
   Singleton<engine::Input>().Capture(*this, {.onTouch = {this, &AdCard::OnTouch},
                                              .onKey = {this,
                                                        [this](engine::Key key, bool down) {
-                                                         closed_ |= key == engine::Key::Escape &&
+                                                         closed_ |= engine::IsBackKey(key) &&
                                                                     down && Closable();
                                                        }},
                                              .area = std::nullopt});
