@@ -11,6 +11,7 @@
 #include "engine/widgets/controller.h"
 #include "engine/widgets/panel.h"
 #include "tests/flows/prizes.h"
+#include "ui/lobby/bet_window.h"
 
 namespace quib {
 namespace {
@@ -98,6 +99,26 @@ class Wheel : public testing::Test {
 
   TestGame game;
 };
+
+TEST_F(Wheel, ThePrizesStandUprightWhileItTurnsAndWhereItStops) {
+  const auto upright = [] {
+    const float wheel = playtest::FindWidget(BET, "circle_bg")->rotation;
+    for (int slot = 0; slot < BetWindow::kSlotCount; ++slot) {
+      for (const char* const part : {"circle_bg/txt", "circle_bg/pont"}) {
+        const std::string path = part + std::to_string(slot);
+        EXPECT_NEAR(std::remainder(playtest::FindWidget(BET, path)->rotation + wheel, 360.0f), 0,
+                    0.01f)
+            << path << " at " << wheel;
+      }
+    }
+  };
+  upright();
+  playtest::TapAt(game.Driver(), playtest::AwaitWidget(game.Driver(), BET, "BetBtn"));
+  game.Wait(1);
+  upright();
+  game.WaitUntil([] { return TestGame::Shows(CLAIM_REWARD); }, 4);
+  upright();
+}
 
 TEST_F(Wheel, EachSpinCostsTwiceTheLastAndPaysTheSlotUnderThePointer) {
   for (const int cost : {1, 2, 4, 8, 16}) {

@@ -62,7 +62,8 @@ TEST(Hud, ThrowsOneAppleACoolDownAndHidesTheButtonWithoutAny) {
   game.Run("down attack \n up attack \n down attack \n up attack \n wait 0.1");
   EXPECT_EQ(HudText("txtBullet"), "009/015");
   GameModel::inst().SetCurLevelApples(1);
-  game.Run("tap GAME btnAttack");
+  playtest::TapAt(game.Driver(), {640, 300});  // the pad, faded for the keys, comes back
+  game.Run("wait 0.4 \n tap GAME btnAttack");
   EXPECT_EQ(HudText("txtBullet"), "000/015");
   EXPECT_FALSE(Hud("btnAttack")->Showing());
 }

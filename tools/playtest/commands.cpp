@@ -18,27 +18,30 @@ namespace {
 
 using namespace engine;
 
-Key KeyNamed(std::string_view name) {
+// The pad's four and the system's back key, or any key by the name the keyboard gives it ("Up",
+// "W", "Escape").
+void PostKeyNamed(std::string_view name, bool down) {
   constexpr std::array<std::pair<std::string_view, Key>, 5> kKeys{{{"left", Key::Left},
                                                                    {"right", Key::Right},
                                                                    {"jump", Key::Space},
                                                                    {"attack", Key::X},
-                                                                   {"back", Key::Escape}}};
+                                                                   {"back", Key::Back}}};
   for (const auto& [known, key] : kKeys) {
-    if (name == known) return key;
+    if (name == known) {
+      Singleton<Input>().PostKey(key, down);
+      return;
+    }
   }
-  throw Failure("the keys are left, right, jump, attack and back");
+  if (!Singleton<Input>().PostKeyNamed(name, down)) {
+    throw Failure("the keys are left, right, jump, attack, back, or a key's name such as Up");
+  }
 }
 
 void Wait(Playtest& game, Arguments words) { game.Wait(Seconds(words[0])); }
 
-void Down(Playtest& /*game*/, Arguments words) {
-  Singleton<Input>().PostKey(KeyNamed(words[0]), true);
-}
+void Down(Playtest& /*game*/, Arguments words) { PostKeyNamed(words[0], true); }
 
-void Up(Playtest& /*game*/, Arguments words) {
-  Singleton<Input>().PostKey(KeyNamed(words[0]), false);
-}
+void Up(Playtest& /*game*/, Arguments words) { PostKeyNamed(words[0], false); }
 
 quib::WindowId WindowNamed(std::string_view name) {
   if (const auto id = EnumFromName<quib::WindowId>(name)) return *id;
@@ -89,7 +92,8 @@ constexpr Command kCommands[] = {
     {"until WINDOW [SECONDS]", "runs until that window is shown and no cloud covers it", Until},
     {"tap WINDOW child/child", "touches that widget once it is within reach", Tap},
     {"where WINDOW child/child", "prints the pixel that a tap on it would touch", Where},
-    {"down KEY", "presses left, right, jump, attack or back", Down},
+    {"down KEY", "presses left, right, jump, attack, back, or a key by its name (Up, W, Escape)",
+     Down},
     {"up KEY", "releases it", Up},
     {"closead", "watches an ad, if one shows, and touches its close button", WatchAd},
     {"level ID", "enters that level, free and unchecked, and waits for play to start", Level},

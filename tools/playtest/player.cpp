@@ -7,7 +7,6 @@
 #include "data/running/game_model.h"
 #include "engine/host/input.h"
 #include "engine/scene/scene.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/stage.h"
 #include "framework/core/core.h"
 #include "framework/res/res.h"
@@ -93,19 +92,7 @@ Ref<Widget> FindWidget(WindowId id, std::string_view path) {
 
 Vec2 CentreOf(const Widget& widget) { return widget.LocalToStage(widget.Size() / 2); }
 
-bool IsWithinReach(const Widget& widget) {
-  const Vec2 centre = CentreOf(widget);
-  if (Singleton<Input>().IsCapturedAt(centre)) return false;
-  const Ref<Widget> hit = Singleton<Stage>().WidgetAt(centre);
-  for (const Widget* above = hit.Get(); above; above = above->Parent()) {
-    if (above == &widget) return true;
-  }
-  // A button's picture or title takes no touch itself, but is a fair way to name the button.
-  for (const Widget* part = &widget; part && part->Showing(); part = part->Parent()) {
-    if (part == hit.Get()) return static_cast<bool>(hit.As<Button>());
-  }
-  return false;
-}
+bool IsWithinReach(const Widget& widget) { return Singleton<Stage>().Reaches(widget); }
 
 Vec2 AwaitWidget(Playtest& game, WindowId id, std::string_view path) {
   Ref<Widget> widget;

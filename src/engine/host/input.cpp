@@ -119,7 +119,7 @@ void Input::HandleKey(Key key, bool down) {
 }
 
 void Input::LetGo() {
-  for (unsigned i = 0; i <= static_cast<unsigned>(Key::Escape); ++i) {
+  for (unsigned i = 0; i <= static_cast<unsigned>(Key::Back); ++i) {
     const auto key = static_cast<Key>(i);
     if (KeyHeld(key)) Guarded([&] { HandleKey(key, false); });
   }

@@ -11,8 +11,11 @@
 
 namespace engine {
 
-// Escape is the back key.
-enum class Key : std::uint8_t { Left, Right, A, D, X, Z, Space, Escape };
+// Back is the system's back key; Escape is the keyboard's.
+enum class Key : std::uint8_t { Left, Right, Up, A, D, W, X, Z, J, P, Space, Escape, Back };
+
+// Either key that backs out of what is in front.
+inline bool IsBackKey(Key key) { return key == Key::Escape || key == Key::Back; }
 
 // A cancelled touch ends without having been lifted: it is no click.
 enum class TouchPhase : std::uint8_t { Began, Moved, Ended, Cancelled };
@@ -56,6 +59,10 @@ class Input : public Tracked {
   void PostText(std::string text);
   // Releases every key and cancels every touch.
   void PostFocusLoss();
+  // A key of the keyboard by its name ("Up", "W", "Escape", "Return"), as the window posts it when
+  // pressed or released. False when there is no key of that name; a key the game does not use is
+  // posted as nothing.
+  bool PostKeyNamed(std::string_view name, bool down);
 
   // These describe the current frame, and leave out what was captured.
   bool KeyHeld(Key key) const { return (held_ & Bit(key)) != 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/host/input.h"
 #include "engine/render/canvas.h"
 #include "engine/widgets/controller.h"
 #include "engine/widgets/stage.h"
@@ -42,6 +43,13 @@ void Button::ShowIcon() {
 void Button::ShowPress() {
   shownPressSeconds_ = kShownPressSeconds;
   ShowPressedPage();
+}
+
+void Button::Press() {
+  ShowPress();
+  const WidgetEvent touch{*this, Touch::kMouse, LocalToStage(Size() / 2)};
+  OnTap(touch);
+  onClick(touch);
 }
 
 void Button::ShowPressedPage() {

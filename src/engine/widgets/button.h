@@ -26,6 +26,8 @@ class Button : public Panel {
 
   // Looks pressed for a moment, and calls no listener.
   void ShowPress();
+  // As a tap on it would, from a key: looks pressed for a moment and calls its listeners.
+  void Press();
 
   Mode mode = Mode::Push;
   // How many pixels it goes down; 0 for no effect at all.

@@ -6,6 +6,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/compositor.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/tag_parser.h"
 #include "engine/widgets/touch_router.h"
 #include "engine/widgets/window.h"
@@ -61,6 +62,20 @@ Ref<Window> Stage::TopWindow() const {
 }
 
 Ref<Widget> Stage::WidgetAt(Vec2 position) const { return root_->HitTest(position); }
+
+bool Stage::Reaches(const Widget& widget) const {
+  const Vec2 centre = widget.LocalToStage(widget.Size() / 2);
+  if (Singleton<Input>().IsCapturedAt(centre)) return false;
+  const Ref<Widget> hit = WidgetAt(centre);
+  for (const Widget* above = hit.Get(); above; above = above->Parent()) {
+    if (above == &widget) return true;
+  }
+  // A button's picture or title takes no touch itself, but is a fair way to name the button.
+  for (const Widget* part = &widget; part && part->Showing(); part = part->Parent()) {
+    if (part == hit.Get()) return static_cast<bool>(hit.As<Button>());
+  }
+  return false;
+}
 
 void Stage::SetTagParser(std::unique_ptr<TagParser> parser) { tagParser_ = std::move(parser); }
 

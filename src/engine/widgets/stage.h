@@ -33,6 +33,8 @@ class Stage : public Tracked {
 
   // The innermost widget that a touch at this point would reach.
   Ref<Widget> WidgetAt(Vec2 position) const;
+  // A touch at the widget's centre would reach it, or the button that it is a part of.
+  bool Reaches(const Widget& widget) const;
 
   const TagParser& GetTagParser() const { return *tagParser_; }
   void SetTagParser(std::unique_ptr<TagParser> parser);

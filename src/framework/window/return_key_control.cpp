@@ -12,7 +12,10 @@ REGISTER_COMPONENT(ReturnKeyControl);
 void ReturnKeyControl::OnCreate() { GetObject().KeepRealClock(); }
 
 void ReturnKeyControl::OnFrame() {
-  if (!Singleton<Input>().KeyPressed(Key::Escape)) return;
+  const Input& input = Singleton<Input>();
+  // In a level, Escape is the HUD's: it pauses and continues.
+  const bool escapeIsBack = !WinTool::IsShowing(WindowId::GAME);
+  if (!input.KeyPressed(Key::Back) && !(escapeIsBack && input.KeyPressed(Key::Escape))) return;
   if (WinTool::IsShowing(WindowId::EXIT)) {
     Engine::Current().RequestQuit();
   } else {

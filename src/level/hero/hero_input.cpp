@@ -84,7 +84,7 @@ void RoleController::CountPress(MsgSubType key) {
 void RoleController::OnKeyUp(std::optional<MsgSubType> key) {
   if (!isActive_) return;
   if (key == MsgSubType::JUMP_KEY) {
-    movement_->SetIsUp(false);
+    movement_->ReleaseUp();
     shouldSendJumpMsg_ = true;
   }
   if (key == MsgSubType::LEFT_KEY) movement_->isLeft = movement_->isDoubleMove = false;

@@ -112,6 +112,7 @@ void Movement::SetIsHitTop(bool hitTop) {
 
 void Movement::SetIsUp(bool up) {
   isUp_ = up;
+  releaseAfterStep_ = false;
   timePressUpBtn_ = up ? Time().SinceSceneLoad() : kKeyIsUp;
 }
 
@@ -125,7 +126,20 @@ void Movement::SetEnableMove(bool enable) {
   if (!enable) stop(true);
 }
 
+void Movement::ReleaseUp() {
+  if (isUp_) {
+    releaseAfterStep_ = true;
+  } else {
+    SetIsUp(false);
+  }
+}
+
 void Movement::OnStep() {
+  StepMoves();
+  if (releaseAfterStep_) SetIsUp(false);
+}
+
+void Movement::StepMoves() {
   if (!isInited_) return;
   SwitchOneWayGround();
   if (!isActive_ || data_->heroState() == HeroState::DIE || data_->heroState() == HeroState::Win) {

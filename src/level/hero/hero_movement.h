@@ -36,6 +36,9 @@ class HeroMovementControllor final : public Component, public HeroPart<HeroMovem
   void SetIsHitTop(bool hitTop);
   // The jump key went down, which asks for a jump in the next step, or came up.
   void SetIsUp(bool up);
+  // The jump key came up. A press that no step has seen yet is kept for the next one, so that a
+  // tap shorter than a step still jumps.
+  void ReleaseUp();
 
   // An inactive hero hangs where it is.
   bool IsActive() const { return isActive_; }
@@ -97,6 +100,7 @@ class HeroMovementControllor final : public Component, public HeroPart<HeroMovem
   static constexpr float kKeyIsUp = -999;
 
   void OnStep() override;
+  void StepMoves();
   void OnFrame() override { checkIsHitTop(); }
   void OnLevelInited();
   void OnPadStatus(std::optional<MsgSubType> status);
@@ -124,6 +128,8 @@ class HeroMovementControllor final : public Component, public HeroPart<HeroMovem
   bool isGround_ = true;
   bool isHitTop_ = false;
   bool isUp_ = false;
+  // The jump key has come up before a step saw its press.
+  bool releaseAfterStep_ = false;
   bool enableMove_ = true;
   bool isInited_ = false;
   bool isActive_ = false;

@@ -80,7 +80,7 @@ AdCard::AdCard(float watchSeconds, int creative, std::function<void()> onClick)
   Singleton<engine::Input>().Capture(*this, {.onTouch = {this, &AdCard::OnTouch},
                                              .onKey = {this,
                                                        [this](engine::Key key, bool down) {
-                                                         closed_ |= key == engine::Key::Escape &&
+                                                         closed_ |= engine::IsBackKey(key) &&
                                                                     down && Closable();
                                                        }},
                                              .area = std::nullopt});

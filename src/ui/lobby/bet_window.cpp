@@ -91,13 +91,24 @@ void BetWindow::UpdateBetItemInfoList() {
   }
 }
 
+void BetWindow::OnUpdate() {
+  SkinnedWindow::OnUpdate();
+  for (const Ref<Widget>& face : prizeFaces_) {
+    if (face) face->rotation = -ui_->circle_bg->rotation;
+  }
+}
+
 void BetWindow::RepaintUI() {
+  prizeFaces_.clear();
   ui_->BetBtn->txt->SetText(std::to_string(SpinCost()));
   for (int i = 0; i < kSlotCount; ++i) {
     const BetItemInfo& slot = betItemInfoList_[i];
     const std::string index = std::to_string(i);
-    ui_->circle_bg->FindChild("pont" + index).As<Loader>()->SetUrl(ItemIconUrl(slot.itemType));
-    ui_->circle_bg->FindChild("txt" + index).As<Label>()->SetText(fmt::format("+{}", slot.count));
+    const Ref<Loader> icon = ui_->circle_bg->FindChild("pont" + index).As<Loader>();
+    const Ref<Label> count = ui_->circle_bg->FindChild("txt" + index).As<Label>();
+    icon->SetUrl(ItemIconUrl(slot.itemType));
+    count->SetText(fmt::format("+{}", slot.count));
+    prizeFaces_.insert(prizeFaces_.end(), {icon, count});
   }
 }
 

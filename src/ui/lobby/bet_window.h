@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "framework/window/window_extend.h"
@@ -35,6 +36,7 @@ class BetWindow final : public SkinnedWindow<UI::Lobby::UIBetFrame> {
   void OnInit() override;
   void OnShown() override;
   void OnHide() override;
+  void OnUpdate() override;
 
   void UpdateBetItemInfoList();
   void RepaintUI();
@@ -56,6 +58,8 @@ class BetWindow final : public SkinnedWindow<UI::Lobby::UIBetFrame> {
   void AfterBetSucceed();
 
   std::array<BetItemInfo, kSlotCount> betItemInfoList_{};
+  // Each slot's icon and count, which turn with the wheel but stand upright.
+  std::vector<Ref<Widget>> prizeFaces_;
   float totalWeight_ = 0;
   int randIndex_ = 0;
   // How the prize of a spin is paid: shown and granted while the window is up, stored once closed.

@@ -1,6 +1,7 @@
 #include "engine/host/sdl/window_events.h"
 
 #include <array>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/host/input.h"
@@ -10,17 +11,34 @@ namespace engine {
 namespace {
 
 // By place on the keyboard, so that they lie alike under every layout.
-constexpr std::array<std::pair<SDL_Scancode, Key>, 9> kKeys{{
+constexpr std::array<std::pair<SDL_Scancode, Key>, 13> kKeys{{
     {SDL_SCANCODE_LEFT, Key::Left},
     {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},
     {SDL_SCANCODE_A, Key::A},
     {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_W, Key::W},
     {SDL_SCANCODE_X, Key::X},
     {SDL_SCANCODE_Z, Key::Z},
+    {SDL_SCANCODE_J, Key::J},
+    {SDL_SCANCODE_P, Key::P},
     {SDL_SCANCODE_SPACE, Key::Space},
     {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Back},
 }};
+
+void PostKeyEvent(const SDL_KeyboardEvent& event) {
+  Input& input = Singleton<Input>();
+  if (event.type == SDL_KEYDOWN) {
+    if (event.keysym.sym == SDLK_RETURN) input.PostText(Input::kReturn);
+    if (event.keysym.sym == SDLK_BACKSPACE) input.PostText(Input::kBackspace);
+  }
+  for (const auto& [scancode, key] : kKeys) {
+    if (event.keysym.scancode == scancode && event.repeat == 0) {
+      input.PostKey(key, event.type == SDL_KEYDOWN);
+    }
+  }
+}
 
 Vec2 OnScreen(SDL_Window& window, int x, int y) {
   int width = 1;
@@ -51,16 +69,7 @@ void PostInput(const SDL_Event& event, SDL_Window& window) {
   switch (event.type) {
     case SDL_TEXTINPUT: input.PostText(event.text.text); break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_RETURN) input.PostText(Input::kReturn);
-      if (event.key.keysym.sym == SDLK_BACKSPACE) input.PostText(Input::kBackspace);
-      [[fallthrough]];
-    case SDL_KEYUP:
-      for (const auto& [scancode, key] : kKeys) {
-        if (event.key.keysym.scancode == scancode && event.key.repeat == 0) {
-          input.PostKey(key, event.type == SDL_KEYDOWN);
-        }
-      }
-      break;
+    case SDL_KEYUP: PostKeyEvent(event.key); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -88,6 +97,18 @@ void PostInput(const SDL_Event& event, SDL_Window& window) {
       break;
     default: break;
   }
+}
+
+bool Input::PostKeyNamed(std::string_view name, bool down) {
+  const SDL_Scancode scancode = SDL_GetScancodeFromName(std::string(name).c_str());
+  if (scancode == SDL_SCANCODE_UNKNOWN) return false;
+  SDL_KeyboardEvent event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.keysym.scancode = scancode;
+  event.keysym.sym = SDL_GetKeyFromScancode(scancode);
+  PostKeyEvent(event);
+  return true;
 }
 
 }  // namespace engine

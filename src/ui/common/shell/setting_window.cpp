@@ -32,7 +32,8 @@ void SettingWindow::OnInit() {
   musicState_ = SoundTool::inst().IsMusicMute();
   soundState_ = SoundTool::inst().IsSoundMute();
   ui_->btnLanguage->SetIcon(CommonUrl(LangueModel::inst().langueCode));
-  ui_->btnLanguage->SetEnabled(false);
+  // It only shows the language, so it takes no touch, but keeps its flag's colours.
+  ui_->btnLanguage->touchable = false;
   ui_->verTxt->SetText(LangProxy::inst().getText(GameDefine::CONFIG_CONSTANT().TXT_LB_Version, "s",
                                                  Singleton<Settings>().version));
   ui_->btnMusic->ctrlState->Select(1);

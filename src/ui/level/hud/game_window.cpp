@@ -50,7 +50,7 @@ void GameWindow::InitView() {
 
 void GameWindow::InitControl() {
   touchPad_.emplace(*ui_);
-  keyboardPad_.emplace();
+  keyboardPad_.emplace(*ui_);
   bossBar_.emplace(*ui_);
 
   Message::AddListener(MsgType::GAME_UI_ACTION, {this, &GameWindow::HandleGamePadStatus});

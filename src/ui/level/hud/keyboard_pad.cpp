@@ -1,16 +1,33 @@
 #include "ui/level/hud/keyboard_pad.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
+#include "engine/widgets/button.h"
+#include "engine/widgets/stage.h"
 #include "framework/core/core.h"
 #include "framework/messages/message.h"
+#include "framework/window/window_extend.h"
+#include "framework/window/window_manager.h"
+#include "skins/Game/UIGameFrame.h"
 
 namespace quib {
 namespace {
 
-bool Held(Key one, Key other) {
+bool Held(std::initializer_list<Key> keys) {
   const auto& input = Singleton<Input>();
-  return input.KeyHeld(one) || input.KeyHeld(other);
+  return std::ranges::any_of(keys, [&](Key key) { return input.KeyHeld(key); });
+}
+
+bool HeldJump() { return Held({Key::Space, Key::Z, Key::Up, Key::W}); }
+bool HeldAttack() { return Held({Key::X, Key::J}); }
+
+// Only what a finger could reach: nothing under another window, nothing slid away.
+bool PressReachable(Button* button) {
+  if (!button || !Singleton<Stage>().Reaches(*button)) return false;
+  button->Press();
+  return true;
 }
 
 void Send(MsgSubType key, bool down) {
@@ -23,7 +40,7 @@ void Switch(bool& state, MsgSubType key, bool down) {
 
 }  // namespace
 
-KeyboardPad::KeyboardPad() {
+KeyboardPad::KeyboardPad(UI::Game::UIGameFrame& skin) : ui_(skin) {
   Singleton<Input>().onKey.Add({this, &KeyboardPad::OnKey});
   Message::AddListener(MsgType::GAME_PAD_STATUS, {this, &KeyboardPad::OnPadStatus});
 }
@@ -33,8 +50,8 @@ bool KeyboardPad::IsLive() const {
 }
 
 std::optional<MsgSubType> KeyboardPad::HeldDirection() const {
-  const bool left = Held(Key::Left, Key::A);
-  const bool right = Held(Key::Right, Key::D);
+  const bool left = Held({Key::Left, Key::A});
+  const bool right = Held({Key::Right, Key::D});
   if (left && right) return latestDirection_;
   if (!left && !right) return std::nullopt;
   return left ? MsgSubType::LEFT_KEY : MsgSubType::RIGHT_KEY;
@@ -47,10 +64,8 @@ void KeyboardPad::Update() {
     direction_ = wanted;
     if (wanted) Send(*wanted, true);
   }
-  if (!live || !Held(Key::Space, Key::Z)) Switch(jumping_, MsgSubType::JUMP_KEY, false);
-  if (!live || !Singleton<Input>().KeyHeld(Key::X)) {
-    Switch(attacking_, MsgSubType::ATTACK_KEY, false);
-  }
+  if (!live || !HeldJump()) Switch(jumping_, MsgSubType::JUMP_KEY, false);
+  if (!live || !HeldAttack()) Switch(attacking_, MsgSubType::ATTACK_KEY, false);
 }
 
 void KeyboardPad::OnKey(Key key, bool down) {
@@ -61,12 +76,26 @@ void KeyboardPad::OnKey(Key key, bool down) {
       case Key::Right:
       case Key::D: latestDirection_ = MsgSubType::RIGHT_KEY; break;
       case Key::Space:
-      case Key::Z: Switch(jumping_, MsgSubType::JUMP_KEY, IsLive()); break;
-      case Key::X: Switch(attacking_, MsgSubType::ATTACK_KEY, IsLive()); break;
-      case Key::Escape: break;
+      case Key::Z:
+      case Key::Up:
+      case Key::W: Switch(jumping_, MsgSubType::JUMP_KEY, IsLive()); break;
+      case Key::X:
+      case Key::J: Switch(attacking_, MsgSubType::ATTACK_KEY, IsLive()); break;
+      case Key::Escape:
+      case Key::P: PauseOrContinue(); break;
+      case Key::Back: break;
     }
   }
   Update();
+}
+
+void KeyboardPad::PauseOrContinue() const {
+  if (const Ref<WindowExtend> pause = WindowManager::GetWindow(WindowId::PAUSE);
+      pause && pause->ContentPane()) {
+    PressReachable(pause->ContentPane()->FindChild("btnContinue").As<Button>().Get());
+    return;
+  }
+  PressReachable(ui_->btnPause.Get());
 }
 
 void KeyboardPad::OnPadStatus(std::optional<MsgSubType> status) {

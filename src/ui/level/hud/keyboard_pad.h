@@ -7,15 +7,20 @@
 #include "framework/engine_names.h"
 #include "framework/messages/msg_type.h"
 
+namespace UI::Game {
+class UIGameFrame;
+}
+
 namespace quib {
 
-// Plays the HUD's buttons from the keyboard: arrows or A and D, Space or Z, and X.
+// Plays the HUD's buttons from the keyboard: the arrows or A and D run, Up, W, Space or Z jump, X
+// or J throw. Escape or P presses the pause button, and on the pause window, its continue button.
 //
 // Everything is let go while play stands still or a pipe has the hero. A direction that is still
 // held afterwards counts again; a jump or a throw needs a new press.
 class KeyboardPad : public Tracked {
  public:
-  KeyboardPad();
+  explicit KeyboardPad(UI::Game::UIGameFrame& skin);
 
   // Every frame.
   void Update();
@@ -25,6 +30,9 @@ class KeyboardPad : public Tracked {
   void OnKey(Key key, bool down);
   void OnPadStatus(std::optional<MsgSubType> status);
   std::optional<MsgSubType> HeldDirection() const;
+  void PauseOrContinue() const;
+
+  Ref<UI::Game::UIGameFrame> ui_;
 
   // What the game has been told.
   std::optional<MsgSubType> direction_;

@@ -1,9 +1,12 @@
 #include "ui/level/hud/touch_pad.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/config/game_config.h"
 #include "engine/core/engine.h"
+#include "engine/widgets/stage.h"
+#include "engine/widgets/widget_tweens.h"
 #include "framework/core/time_manager.h"
 #include "framework/messages/message.h"
 #include "skins/Game/UIGameFrame.h"
@@ -27,6 +30,19 @@ TouchPad::TouchPad(UI::Game::UIGameFrame& skin) : ui_(skin) {
   skin.btnAttack->onTouchEnd.Add({this, &TouchPad::OnTouchUp});
   Message::AddListener(MsgType::FAKE_GAME_PAD_KEY_DOWN, {this, &TouchPad::HandGamePadDown});
   Message::AddListener(MsgType::FAKE_GAME_PAD_KEY_UP, {this, &TouchPad::HandGamePadUp});
+  Singleton<Stage>().onTouchBegin.Add({this, [this] { StepAside(false); }});
+}
+
+void TouchPad::StepAside(bool aside) {
+  if (std::exchange(aside_, aside) == aside) return;
+  for (Widget* pad : {ui_->left_bottom.Get(), ui_->right_bottom.Get()}) {
+    KillTweens(*pad);
+    TweenAlpha(*pad, aside ? 0 : 1, kFadeSeconds);
+    pad->touchable = !aside;
+  }
+  for (Widget* mask : {ui_->btnMaskLeft.Get(), ui_->btnMaskRight.Get(), ui_->btnMaskJump.Get()}) {
+    mask->touchable = !aside;
+  }
 }
 
 void TouchPad::BindArrow(Widget& button, MsgSubType key) {
@@ -58,6 +74,7 @@ void TouchPad::SlideOntoArrow(MsgSubType key) {
 }
 
 void TouchPad::HandGamePadDown(std::optional<MsgSubType> key) {
+  StepAside(true);
   if (key) key == MsgSubType::ATTACK_KEY ? OnTouchDown() : KeyDown(*key);
 }
 

@@ -18,9 +18,16 @@ namespace quib {
 
 // Turns the HUD's arrows, jump and attack buttons, and the keys that stand in for them, into the
 // hero's game-pad messages.
+//
+// While the keyboard drives, the pad fades out of the way and takes no touches; the next touch
+// anywhere brings it back.
 class TouchPad : public Tracked {
  public:
+  static constexpr float kFadeSeconds = 0.3f;
+
   explicit TouchPad(UI::Game::UIGameFrame& skin);
+
+  bool IsAside() const { return aside_; }
 
   // A press of the attack button and its release in one.
   void OnAttackClick();
@@ -32,6 +39,7 @@ class TouchPad : public Tracked {
   void ReleaseArrow(MsgSubType key);
   void SlideOntoArrow(MsgSubType key);
 
+  void StepAside(bool aside);
   void HandGamePadDown(std::optional<MsgSubType> key);
   void HandGamePadUp(std::optional<MsgSubType> key);
 
@@ -42,6 +50,7 @@ class TouchPad : public Tracked {
   void CoverAttack(bool covered) const;
 
   Ref<UI::Game::UIGameFrame> ui_;
+  bool aside_ = false;
   std::optional<MsgSubType> heldArrow_;
   // Seconds since the scene loaded; empty while the attack is ready.
   std::optional<float> attackedAt_;

@@ -7,6 +7,7 @@
 #include "data/running/game_model.h"
 #include "data/running/level_window_models.h"
 #include "framework/assets/asset_cache.h"
+#include "framework/defs/game_define.h"
 #include "level/controller/game_controller.h"
 
 namespace quib {
@@ -26,6 +27,7 @@ void CompleteWindow::OnInit() {
   PausingWindow::OnInit();
   GameModel& model = GameModel::inst();
   const int stars = model.CurLevelStars();
+  ui_->world->Select(model.CurLevel() / GameDefine::LEVEL_ID_MASK);
   LevelManager::inst().SetLevelComplete(model.CurLevel());
   model.SaveLevelModel();
 
