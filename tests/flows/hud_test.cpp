@@ -1,4 +1,5 @@
 #include "engine/host/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/progress_bar.h"
 #include "framework/core/core.h"
@@ -140,6 +141,19 @@ TEST(Hud, AFallCostsALifeAndPlayGoesOn) {
   game.WaitUntil(&LevelFlow::Playing);
   EXPECT_EQ(HudText("txtLife"), "002");
   EXPECT_GT(game.Travel("down right \n wait 0.6"), 1);
+}
+
+// The ready sign pauses play; the hero is back at the start, and in sight, before it fades.
+TEST(Hud, AfterAFallTheCameraIsOnTheHeroBeforeTheReadySignFades) {
+  LevelFlow game(
+      "|   H                                             \n"
+      "|##################################      #########");
+  game.Run("down right");
+  game.WaitUntil([] { return !LevelFlow::Playing(); });
+  game.Run("up right \n wait 1.3");
+  ASSERT_FALSE(LevelFlow::Playing());
+  EXPECT_LT(LevelFlow::HeroX(), 6);
+  EXPECT_NEAR(Camera::Main()->GetObject().Position().x, LevelFlow::HeroX(), 8);
 }
 
 TEST(PauseMenu, StopsTheClockAndSpendsTheChosenBoostsWhenItCloses) {

@@ -76,9 +76,13 @@ Routine HeroDie::ReviveAfterFall() {
   MsgCameraAction::inst().Send(MsgSubType::CAMERA_FREEZE);
   co_await Seconds{kDyingSeconds};
   Message::Send(MsgType::GAME_UI_ACTION, MsgSubType::SHOW_GAME_READY);
-  // The ready animation pauses play, and the hero comes back while it shows.
-  co_await Core::inst().Wait(kReadySeconds, {this, [this] { Revive(DeathType::fall); }});
-  MsgCameraAction::inst().Send(MsgSubType::CAMERA_ACTIVE);
+  // The ready animation pauses play, and the hero comes back while it shows, with the camera on
+  // it before the sign fades.
+  co_await Core::inst().Wait(kReadySeconds,
+                             {this, [this] {
+                                Revive(DeathType::fall);
+                                MsgCameraAction::inst().Send(MsgSubType::CAMERA_ACTIVE);
+                              }});
   co_await Core::inst().StartRoutine(GameController::PlayCutToAnim(false));
 }
 
