@@ -99,7 +99,7 @@ void ADBossRewardWindow::Reward(const Ref<TriggerBlock>& block, BetItemInfo priz
   if (block) block->OnBlockBreak();
   const auto type = static_cast<ItemType>(prize.itemType);
   Message::Send(MsgType::ITEM_COLLECT, ItemCollectInfo{type, prize.count});
-  // The level's objects may move again; the prize's window holds the level until it closes.
+  // Announced for whoever listens; the pause holds the level until the prize's window closes.
   Message::Send(MsgType::GAME_PLAY_STATE, true);
   StoresController::ConvertMerchandise(
       {.getType = prize.itemType, .getValue = prize.count, .isGetItem = false, .source = kSource});
