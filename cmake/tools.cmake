@@ -1,8 +1,9 @@
 # The content compiler links the whole game, to check templates against the real components.
 quib_library(content_compiler tools/content
   ABOVE quib::app quib::ui_sources USES lib::png lib::rsvg lib::protobuf lib::pugixml lib::zlib)
-# These loops touch every pixel of the art; unoptimised they would take most of a checked build.
-set_source_files_properties(tools/content/art/bitmap.cpp
+# These loops touch every pixel of the art and every sample of the music; unoptimised they would
+# take most of a checked build.
+set_source_files_properties(tools/content/art/bitmap.cpp tools/content/audio/music_signal.cpp
   PROPERTIES COMPILE_OPTIONS "-O2;-fno-sanitize=all")
 quib_program(quib-content tools/content quib::content_compiler)
 

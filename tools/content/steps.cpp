@@ -25,6 +25,10 @@ std::vector<std::string> Compile(const std::string& sourceFolder, const std::str
   // The tables and the texts.
   CompileConfig(build);
   CompileLanguages(build);
+  CompileMusic(build);
+
+  // What is heard.
+  CompileEffects(build);
 
   // The screens.
   CompileUi(build);

@@ -33,6 +33,11 @@ void CompileMaps(Build& build);
 void CompileConfig(Build& build);
 void CompileLanguages(Build& build);
 
+// audio/music/: tunes in ABC to looping music.
+void CompileMusic(Build& build);
+// audio/effects/: a parameter file an effect, rendered to a WAV clip.
+void CompileEffects(Build& build);
+
 // ui/: widget packages.
 void CompileUi(Build& build);
 

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <numbers>
+
+#include "engine/core/files.h"
+#include "tools/content/audio/music_signal.h"
+#include "tools/content/steps.h"
+
+namespace content {
+namespace {
+
+using engine::ReadFile;
+using engine::ReplaceFile;
+using engine::TemporaryFolder;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kHeader = "X:1\nT:Tune\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\n";
+
+class MusicStep : public testing::Test {
+ protected:
+  // The notes begin on line 7.
+  std::vector<std::string> Compile(std::string_view tune) {
+    std::filesystem::create_directories(source.Path() + "/audio/music");
+    ReplaceFile(source.Path() + "/audio/music/Tune.abc", tune);
+    Build build(source.Path(), output.Path());
+    CompileMusic(build);
+    return build.Finish();
+  }
+
+  std::string Clip() const {
+    return ReadFile(output.Path() + "/Sound/Music/Tune.ogg").value_or("");
+  }
+
+  const TemporaryFolder source;
+  const TemporaryFolder output;
+};
+
+// The frames of an Ogg Vorbis stream: the position that its last page ends at.
+int64_t OggFrames(const std::string& ogg) {
+  const size_t last = ogg.rfind("OggS");
+  if (last == std::string::npos || last + 14 > ogg.size()) return -1;
+  int64_t frames = 0;
+  std::memcpy(&frames, ogg.data() + last + 6, sizeof frames);
+  return frames;
+}
+
+TEST_F(MusicStep, RendersATuneIntoALoopOfItsWholeBarsAndKeepsItWhileItStaysTheSame) {
+  // Two bars at 120 beats a minute, with a last note that rings on past them.
+  const std::string tune = std::string(kHeader) + "\"C\"c2 e2 g2 e2 | \"G7\"d4 B4 |]\n";
+  ASSERT_THAT(Compile(tune), ElementsAre());
+  EXPECT_EQ(OggFrames(Clip()), 4 * Stereo::kRate);
+
+  ReplaceFile(output.Path() + "/Sound/Music/Tune.ogg", "kept");
+  ASSERT_THAT(Compile(tune), ElementsAre());
+  EXPECT_EQ(Clip(), "kept");
+  ASSERT_THAT(Compile(tune + "\"C\"c8 |]\n"), ElementsAre());
+  EXPECT_EQ(OggFrames(Clip()), 6 * Stereo::kRate);
+}
+
+TEST_F(MusicStep, RefusesABrokenTuneWithItsLine) {
+  const std::string header(kHeader);
+  for (const auto& [tune, fault] : {
+           std::pair{header + "c2 e2 g2 ^^^ e2 |]\n", "Tune.abc:7: Malformed note"},
+           {header + "c8 |\nc2 e2 g2 e2 d |]\n", "Tune.abc:8: Track 0 Bar 1 has 9/2 time units"},
+           {header + "\"Q\"c8 |]\n", "Tune.abc:7: Guitar chord does not start with A-G"},
+           {header.substr(0, header.find("K:")) + "c8 |]\n",
+            "Tune.abc:1: the tune has no K: field"},
+           {header + "c8 |]\nX:2\n", "Tune.abc:8: a second tune"},
+       }) {
+    EXPECT_THAT(Compile(tune), ElementsAre(HasSubstr(fault))) << tune;
+  }
+}
+
+Stereo Sine(double frequency, double decibels, double seconds, double phase = 0) {
+  Stereo sound{std::vector<float>(2 * static_cast<size_t>(seconds * Stereo::kRate))};
+  const double amplitude = std::pow(10, decibels / 20);
+  for (size_t i = 0; i < sound.Frames(); ++i) {
+    const auto value = static_cast<float>(
+        amplitude * std::sin(2 * std::numbers::pi * frequency * i / Stereo::kRate + phase));
+    sound.samples[2 * i] = sound.samples[2 * i + 1] = value;
+  }
+  return sound;
+}
+
+TEST(MusicLoudness, ReadsTheReferenceTonesAndGatesOutSilence) {
+  EXPECT_NEAR(IntegratedLoudness(Sine(1000, -23, 20)), -23, 0.1);
+  EXPECT_NEAR(IntegratedLoudness(Sine(1000, -33, 20)), -33, 0.1);
+  // 10 s of tone and 10 s of silence: the silence below the gate does not count.
+  Stereo halfSilent = Sine(1000, -23, 20);
+  std::fill(halfSilent.samples.begin() + halfSilent.samples.size() / 2, halfSilent.samples.end(),
+            0.0F);
+  EXPECT_NEAR(IntegratedLoudness(halfSilent), -23, 0.2);
+  // A high tone weighs more than a low one of the same level.
+  EXPECT_GT(IntegratedLoudness(Sine(4000, -23, 5)), IntegratedLoudness(Sine(100, -23, 5)) + 3);
+}
+
+TEST(MusicLoudness, FindsThePeakBetweenTheSamples) {
+  // A quarter of the rate, sampled 45 degrees off its crests: every sample is 3 dB below them.
+  const Stereo offCrest = Sine(Stereo::kRate / 4.0, -6, 1, std::numbers::pi / 4);
+  EXPECT_NEAR(TruePeak(offCrest), -6, 0.3);
+  EXPECT_NEAR(TruePeak(Sine(997, -6, 1)), -6, 0.1);
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace content {
+
+// Stereo sound as interleaved left and right samples, full scale at ±1.
+struct Stereo {
+  static constexpr int kRate = 44100;
+
+  std::vector<float> samples;
+
+  size_t Frames() const { return samples.size() / 2; }
+};
+
+// A loop of `frames` from a rendering that rings on past its end: what sounds after the end is
+// added onto the start, as it would be heard when the loop comes round again.
+Stereo FoldLoop(const Stereo& rendering, size_t frames);
+
+// Integrated loudness in LUFS: K-weighted, gated at -70 LUFS and 10 LU below the ungated mean, over
+// blocks of 400 ms that overlap by three quarters. The sound is taken as a loop, so the blocks run
+// on across its end into its start.
+double IntegratedLoudness(const Stereo& loop);
+
+// The loudness of 3 s of the loop centred on a frame, likewise K-weighted, in LUFS.
+double ShortTermLoudness(const Stereo& loop, size_t centre);
+
+// The highest level between samples as well as at them, in dBTP: read four times as finely, with
+// the loop's end running on into its start.
+double TruePeak(const Stereo& loop);
+
+void Amplify(Stereo& sound, double decibels);
+
+}  // namespace content

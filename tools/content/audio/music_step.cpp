@@ -1,0 +1,171 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "tools/content/audio/music_tools.h"
+#include "tools/content/steps.h"
+
+namespace content {
+namespace {
+
+constexpr std::string_view kFolder = "audio/music/";
+constexpr std::string_view kOutputFolder = "Sound/Music/";
+
+// The General MIDI instruments, from Debian's fluid-soundfont-gm.
+constexpr std::string_view kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+// Every piece is brought to this integrated loudness, in LUFS ...
+constexpr double kLoudness = -18;
+// ... unless that would lift its true peak above this, in dBTP, which leaves the encoder room.
+constexpr double kPeakCeiling = -1.5;
+// A piece that stays further below the loudness than this would stand out as quieter, in LU.
+constexpr double kLoudnessTolerance = 1;
+// The synthesiser's master gain: low enough that no chord clips before the level is set.
+constexpr std::string_view kSynthGain = "0.3";
+// A touch of reverb: a room larger than the synthesiser's own, which every channel sends to.
+constexpr std::string_view kRoomSize = "synth.reverb.room-size=0.6";
+constexpr std::string_view kRoomDamping = "synth.reverb.damp=0.3";
+constexpr std::string_view kRoomLevel = "synth.reverb.level=0.8";
+constexpr int kReverbSend = 50;
+constexpr int kChannels = 16;
+// Vorbis quality, 0 to 10.
+constexpr std::string_view kQuality = "3.5";
+
+// Change it with anything above or anything else that changes the clips.
+const std::string kRecipe = fmt::format("music 1 {} {} {} {} {} {} {} {} {} {}", kSoundFont,
+                                        kLoudness, kPeakCeiling, kLoudnessTolerance, kSynthGain,
+                                        kRoomSize, kRoomDamping, kRoomLevel, kReverbSend, kQuality);
+
+// The synthesiser's commands before the tune plays.
+std::string SynthCommands() {
+  std::string commands;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    commands += fmt::format("cc {} 91 {}\n", channel, kReverbSend);
+  }
+  return commands;
+}
+
+// The header fields that a tune needs before its notes, and the one tune a file.
+void CheckHeader(const Build& build, const std::string& source, const std::string& text) {
+  const std::vector<std::string_view> lines = engine::Split(text, '\n');
+  std::string fields;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (line.size() < 2 || line[1] != ':' || !std::isupper(static_cast<unsigned char>(line[0]))) {
+      continue;
+    }
+    if (line[0] == 'X' && fields.find('X') != std::string::npos) {
+      throw engine::ContentError(build.At(source, static_cast<int>(i) + 1),
+                                 "a second tune: a file holds one");
+    }
+    fields += line[0];
+  }
+  for (const char field : std::string_view("XTMLQK")) {
+    if (fields.find(field) == std::string::npos) {
+      throw engine::ContentError(build.At(source, 1),
+                                 fmt::format("the tune has no {}: field", field));
+    }
+  }
+}
+
+void CompilePiece(Build& build, const std::string& source) {
+  const std::string text = build.Read(source);
+  CheckHeader(build, source, text);
+  if (!std::filesystem::exists(kSoundFont)) {
+    throw std::runtime_error(fmt::format("{} is missing: install fluid-soundfont-gm", kSoundFont));
+  }
+
+  const engine::TemporaryFolder work;
+  const std::string midi = work.Path() + "/tune.mid";
+  const std::string rendering = work.Path() + "/rendering.wav";
+  const std::string loop = work.Path() + "/loop.wav";
+  const std::string clip = work.Path() + "/clip.ogg";
+  const std::string transcript = work.Path() + "/transcript";
+  const std::string commands = work.Path() + "/commands";
+  engine::ReplaceFile(commands, SynthCommands());
+
+  const int status = RunProgram({"abc2midi", build.SourcePath(source), "-o", midi}, transcript);
+  const TuneFault fault = FirstTuneFault(engine::ReadFile(transcript).value_or(""));
+  if (!fault.reason.empty()) {
+    throw engine::ContentError(build.At(source, std::max(1, fault.line)), fault.reason);
+  }
+  const std::optional<std::string> midiBytes = engine::ReadFile(midi);
+  if (status != 0 || !midiBytes) throw std::runtime_error("abc2midi made no MIDI of the tune");
+  const MidiLength length = ReadMidiLength(*midiBytes);
+  if (length.bars == 0) throw std::runtime_error("the tune has no bars");
+
+  if (RunProgram({"fluidsynth",
+                  "-n",
+                  "-i",
+                  "-q",
+                  "-f",
+                  commands,
+                  "-F",
+                  rendering,
+                  "-T",
+                  "wav",
+                  "-O",
+                  "float",
+                  "-r",
+                  std::to_string(Stereo::kRate),
+                  "-g",
+                  std::string(kSynthGain),
+                  "-o",
+                  std::string(kRoomSize),
+                  "-o",
+                  std::string(kRoomDamping),
+                  "-o",
+                  std::string(kRoomLevel),
+                  std::string(kSoundFont),
+                  midi},
+                 transcript) != 0) {
+    throw std::runtime_error("fluidsynth could not render the tune: " +
+                             engine::ReadFile(transcript).value_or(""));
+  }
+  const auto frames =
+      static_cast<size_t>(std::lround(length.bars * length.barSeconds * Stereo::kRate));
+  Stereo sound = FoldLoop(ReadWav(engine::ReadFile(rendering).value_or("")), frames);
+
+  const double loudness = IntegratedLoudness(sound);
+  const double gain = std::min(kLoudness - loudness, kPeakCeiling - TruePeak(sound));
+  if (kLoudness - (loudness + gain) > kLoudnessTolerance) {
+    throw std::runtime_error(fmt::format(
+        "the tune peaks too far above its loudness: at {} LUFS its true peak would be {:.1f} dBTP; "
+        "soften its loudest notes or thicken its quiet ones",
+        kLoudness, kLoudness - loudness - gain + kPeakCeiling));
+  }
+  Amplify(sound, gain);
+  engine::ReplaceFile(loop, WavBytes(sound));
+
+  if (RunProgram({"oggenc", "-Q", "-q", std::string(kQuality), "-o", clip, loop}, transcript) !=
+      0) {
+    throw std::runtime_error("oggenc could not encode the tune: " +
+                             engine::ReadFile(transcript).value_or(""));
+  }
+  const std::string name = std::filesystem::path(source).stem();
+  build.Write(fmt::format("{}{}.ogg", kOutputFolder, name), engine::ReadFile(clip).value());
+}
+
+}  // namespace
+
+void CompileMusic(Build& build) {
+  const std::vector<std::string> sources = build.Sources(kFolder, ".abc");
+  // Each rendering holds the soundfont, some 150 MB.
+  constexpr unsigned kWorkers = 4;
+  std::atomic<size_t> next = 0;
+  std::vector<std::jthread> workers;
+  while (workers.size() < std::min(kWorkers, std::max(1U, std::thread::hardware_concurrency()))) {
+    workers.emplace_back([&] {
+      for (size_t i = next++; i < sources.size(); i = next++) {
+        build.Derive({sources[i]}, kRecipe, [&] { CompilePiece(build, sources[i]); });
+      }
+    });
+  }
+}
+
+}  // namespace content
