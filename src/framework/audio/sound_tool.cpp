@@ -23,6 +23,9 @@ constexpr double kRisingGapSeconds = 0.4;
 constexpr int kRisingSteps = 12;
 // The music comes back a little after the jingle, as it fades in anyway.
 constexpr double kJingleTailSeconds = 0.25;
+// Both are made to peak near full scale: so mixed, an effect over the music does not clip.
+constexpr float kMusicLevel = 0.55f;
+constexpr float kEffectsLevel = 0.75f;
 
 bool StoredAsMuted(std::string_view key) { return Singleton<Preferences>().GetInt(key) == 1; }
 
@@ -57,6 +60,8 @@ SoundTool::SoundTool() {
   music_->streamed = true;
   music_->loop = true;
   music_->fadeSeconds = kMusicFadeSeconds;
+  SetMusicMixer(std::make_shared<MixerGroup>(MixerGroup{kMusicLevel}));
+  SetSfxMixer(std::make_shared<MixerGroup>(MixerGroup{kEffectsLevel}));
   if (StoredAsMuted(PREFS_KEY_MUSIC_MUTE)) SwitchMusicMute();
   if (StoredAsMuted(PREFS_KEY_SOUND_MUTE)) SwitchSoundMute();
   Message::AddListener(MsgType::ADS_WATCH_CHANGE, {this, &SoundTool::OnAdsWatchChange});
