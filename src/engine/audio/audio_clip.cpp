@@ -27,6 +27,7 @@ std::shared_ptr<const std::vector<std::int16_t>> AudioClip::Decoded() const {
                                               chunk->alen / sizeof(std::int16_t))
                                   : std::span<const std::int16_t>();
   decoded = std::make_shared<const std::vector<std::int16_t>>(samples.begin(), samples.end());
+  std::string().swap(encoded);
   return decoded;
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 // An Ogg Vorbis or WAV file, as it is on disk. A clip played whole is decoded the first time and
-// kept so; music is decoded as it plays.
+// kept so, in place of the file; music is decoded from the file as it plays.
 struct AudioClip {
   static Asset<AudioClip> Load(const std::string& path);
 
@@ -20,7 +20,8 @@ struct AudioClip {
   bool IsOgg() const { return encoded.starts_with("OggS"); }
 
   std::string name;
-  std::string encoded;
+  // Empty once decoded.
+  mutable std::string encoded;
   mutable std::shared_ptr<const std::vector<std::int16_t>> decoded = nullptr;
 };
 

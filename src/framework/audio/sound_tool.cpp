@@ -24,8 +24,8 @@ constexpr int kRisingSteps = 12;
 // The music comes back a little after the jingle, as it fades in anyway.
 constexpr double kJingleTailSeconds = 0.25;
 // Both are made to peak near full scale: so mixed, an effect over the music does not clip.
-constexpr float kMusicLevel = 0.55f;
-constexpr float kEffectsLevel = 0.75f;
+constexpr float kMusicLevel = 0.5f;
+constexpr float kEffectsLevel = 0.6f;
 
 bool StoredAsMuted(std::string_view key) { return Singleton<Preferences>().GetInt(key) == 1; }
 
