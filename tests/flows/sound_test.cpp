@@ -6,6 +6,7 @@
 
 #include "engine/host/preferences.h"
 #include "framework/audio/sound_tool.h"
+#include "framework/messages/message.h"
 #include "level/hero/hero_movement.h"
 #include "tests/support/disk_speakers.h"
 #include "tests/support/test_game.h"
@@ -76,7 +77,7 @@ class Sound : public testing::Test {
   std::optional<TestGame> game_;
 };
 
-TEST_F(Sound, MusicPlaysInTheLobbyAndInALevelAndStopsForAPause) {
+TEST_F(Sound, MusicPlaysInTheLobbyAndInALevelAndStopsForAPauseOrAnAd) {
   game_.emplace();
   EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "at home";
   TestGame::CompleteLevelsUpTo(100);
@@ -92,6 +93,11 @@ TEST_F(Sound, MusicPlaysInTheLobbyAndInALevelAndStopsForAPause) {
   EXPECT_LE(PeakWhenSettled(), DiskSpeakers::kSilent) << "in the background";
   Engine::Current().SetPaused(false);
   EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "back from the background";
+
+  Message::Send(MsgType::ADS_WATCH_CHANGE, true);
+  EXPECT_LE(PeakWhenSettled(), DiskSpeakers::kSilent) << "while an ad shows";
+  Message::Send(MsgType::ADS_WATCH_CHANGE, false);
+  EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "after the ad";
 }
 
 TEST_F(Sound, AJumpIsHeardWithin60MillisecondsOfItsKey) {
