@@ -76,7 +76,7 @@ void PlayButton(benchmark::State& state) {
         });
     state.SetIterationTime(ms / 1e3);
   }
-  Budget(state, "5 s");
+  Budget(state, "2 s");
 }
 BENCHMARK(PlayButton)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(3);
 

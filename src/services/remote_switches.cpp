@@ -16,8 +16,6 @@
 namespace quib::GameDefine {
 namespace {
 
-using varnok::JsonUtils::ParseOrNull;
-
 constexpr int kDefaultAdGroups = 4;
 constexpr int kNoGroup = -1;
 constexpr int kDefaultNativeFullClicks = 5;
@@ -50,19 +48,26 @@ std::string RemoteText(const std::string& key) {
 }
 
 void ApplySwitches(const std::string& text) {
-  const Value info = ParseOrNull(text);
-  if (!info.IsTable()) return;
   SwitchValues& switches = Switches();
-  TakeSwitch(info["AB_TEST_GROUP_RATIO"], switches.AB_TEST_GROUP_RATIO);
-  TakeSwitch(info["CHECK_NETWORK_LEVEL"], switches.CHECK_NETWORK_LEVEL);
-  TakeSwitch(info["IS_CHECK_NETWORK"], switches.IS_CHECK_NETWORK);
-  TakeSwitch(info["ACTIVE_LANGUAGE"], switches.ACTIVE_LANGUAGE);
-  TakeSwitch(info["TEST_CRASH"], switches.TEST_CRASH);
+  const GameDefineInfo current{.AB_TEST_GROUP_RATIO = switches.AB_TEST_GROUP_RATIO,
+                               .CHECK_NETWORK_LEVEL = switches.CHECK_NETWORK_LEVEL,
+                               .IS_CHECK_NETWORK = switches.IS_CHECK_NETWORK,
+                               .ACTIVE_LANGUAGE = switches.ACTIVE_LANGUAGE,
+                               .TEST_CRASH = switches.TEST_CRASH};
+  const std::optional<GameDefineInfo> info = GameDefineInfo::Read(text, current);
+  if (!info) return;
+  // Whether beginners get a first reward is the game's own choice, not the remote side's.
+  switches.AB_TEST_GROUP_RATIO = info->AB_TEST_GROUP_RATIO;
+  switches.CHECK_NETWORK_LEVEL = info->CHECK_NETWORK_LEVEL;
+  switches.IS_CHECK_NETWORK = info->IS_CHECK_NETWORK;
+  switches.ACTIVE_LANGUAGE = info->ACTIVE_LANGUAGE;
+  switches.TEST_CRASH = info->TEST_CRASH;
   LogInfo("RemoteConfig: " + text);
   LogInfo(varnok::TextUtil::Format("IS_A_TEST_GROUP: {0}", IS_A_TEST_GROUP()));
 }
 
-void ApplyFullAdGroup(const std::vector<Value>& groups, const std::string& text) {
+void ApplyFullAdGroup(const std::vector<AdDefineInfo::FullAdConfig>& groups,
+                      const std::string& text) {
   if (MAX_AD_GROUP() != std::ssize(groups)) {
     SetMAX_AD_GROUP(static_cast<int>(groups.size()));
     Prefs().SetInt(KEY_FULL_AD_GROUP_INDEX, kNoGroup);
@@ -72,8 +77,8 @@ void ApplyFullAdGroup(const std::vector<Value>& groups, const std::string& text)
     LogError("AdDefineInfo: NativeFull Config size is wrong :" + text);
     return;
   }
-  Take(groups[index]["AD_UNIT_NATIVE_FULL"], ADDefine::inst().AD_UNIT_NATIVE_FULL);
-  Take(groups[index]["FULL_LAYOUT_TYPE"], ADDefine::inst().FULL_LAYOUT_TYPE);
+  ADDefine::inst().AD_UNIT_NATIVE_FULL = groups[index].AD_UNIT_NATIVE_FULL;
+  ADDefine::inst().FULL_LAYOUT_TYPE = groups[index].FULL_LAYOUT_TYPE;
 }
 
 }  // namespace
@@ -83,26 +88,18 @@ void Init() {
 }
 
 void SetAdConfig(const std::string& text) {
-  const Value info = ParseOrNull(text);
-  if (!info.IsTable()) return;
+  const std::optional<AdDefineInfo> info = AdDefineInfo::Read(text);
+  if (!info) return;
 
   ADDefine& units = ADDefine::inst();
-  Take(info["AD_UNIT_INT_NORMAL"], units.AD_UNIT_INT_NORMAL);
-  Take(info["AD_UNIT_INT_RESUME"], units.AD_UNIT_INT_RESUME);
-  Take(info["AD_UNIT_REWARD"], units.AD_UNIT_REWARD);
-  Take(info["AD_UNIT_BANNER"], units.AD_UNIT_BANNER);
-  Take(info["AD_UNIT_NATIVE_CARD"], units.AD_UNIT_NATIVE_CARD);
-  Take(info["AD_UNIT_NATIVE_BANNER"], units.AD_UNIT_NATIVE_BANNER);
-
-  const Value& cap = info["MAX_NATIVE_FULL_CLICK"];
-  int clicks =
-      cap.IsNull() ? kDefaultNativeFullClicks : varnok::ad::Native::instance().MAX_FULL_CLICK_CNT;
-  Take(cap, clicks);
-  AdTool::inst().SetMaxNativeFullClick(clicks);
-
-  if (const Value& groups = info["FULL_AD_CONFIGS"]; groups.IsList()) {
-    ApplyFullAdGroup(groups.Items(), text);
-  }
+  units.AD_UNIT_INT_NORMAL = info->AD_UNIT_INT_NORMAL;
+  units.AD_UNIT_INT_RESUME = info->AD_UNIT_INT_RESUME;
+  units.AD_UNIT_REWARD = info->AD_UNIT_REWARD;
+  units.AD_UNIT_BANNER = info->AD_UNIT_BANNER;
+  units.AD_UNIT_NATIVE_CARD = info->AD_UNIT_NATIVE_CARD;
+  units.AD_UNIT_NATIVE_BANNER = info->AD_UNIT_NATIVE_BANNER;
+  AdTool::inst().SetMaxNativeFullClick(info->MAX_NATIVE_FULL_CLICK);
+  if (info->FULL_AD_CONFIGS) ApplyFullAdGroup(*info->FULL_AD_CONFIGS, text);
 }
 
 void FetchRemoteConfig() {
@@ -147,3 +144,58 @@ float AppScaleFactor() {
 }
 
 }  // namespace quib::GameDefine
+
+namespace quib {
+
+using GameDefine::Take;
+using GameDefine::TakeSwitch;
+
+std::optional<GameDefineInfo> GameDefineInfo::Read(const std::string& text,
+                                                   const GameDefineInfo& current) {
+  const Value value = varnok::JsonUtils::ParseOrNull(text);
+  if (!value.IsTable()) return std::nullopt;
+  GameDefineInfo info = current;
+  TakeSwitch(value["AB_TEST_GROUP_RATIO"], info.AB_TEST_GROUP_RATIO);
+  TakeSwitch(value["CHECK_NETWORK_LEVEL"], info.CHECK_NETWORK_LEVEL);
+  TakeSwitch(value["IS_CHECK_NETWORK"], info.IS_CHECK_NETWORK);
+  TakeSwitch(value["ACTIVE_LANGUAGE"], info.ACTIVE_LANGUAGE);
+  TakeSwitch(value["TEST_CRASH"], info.TEST_CRASH);
+  TakeSwitch(value["IS_BEGINNER_FIRST_REWARD"], info.IS_BEGINNER_FIRST_REWARD);
+  return info;
+}
+
+std::optional<AdDefineInfo> AdDefineInfo::Read(const std::string& text) {
+  const Value value = varnok::JsonUtils::ParseOrNull(text);
+  if (!value.IsTable()) return std::nullopt;
+  const ADDefine& units = ADDefine::inst();
+  AdDefineInfo info{.AD_UNIT_INT_NORMAL = units.AD_UNIT_INT_NORMAL,
+                    .AD_UNIT_INT_RESUME = units.AD_UNIT_INT_RESUME,
+                    .AD_UNIT_REWARD = units.AD_UNIT_REWARD,
+                    .AD_UNIT_BANNER = units.AD_UNIT_BANNER,
+                    .AD_UNIT_NATIVE_CARD = units.AD_UNIT_NATIVE_CARD,
+                    .AD_UNIT_NATIVE_BANNER = units.AD_UNIT_NATIVE_BANNER};
+  Take(value["AD_UNIT_INT_NORMAL"], info.AD_UNIT_INT_NORMAL);
+  Take(value["AD_UNIT_INT_RESUME"], info.AD_UNIT_INT_RESUME);
+  Take(value["AD_UNIT_REWARD"], info.AD_UNIT_REWARD);
+  Take(value["AD_UNIT_BANNER"], info.AD_UNIT_BANNER);
+  Take(value["AD_UNIT_NATIVE_CARD"], info.AD_UNIT_NATIVE_CARD);
+  Take(value["AD_UNIT_NATIVE_BANNER"], info.AD_UNIT_NATIVE_BANNER);
+
+  const Value& cap = value["MAX_NATIVE_FULL_CLICK"];
+  info.MAX_NATIVE_FULL_CLICK = cap.IsNull() ? GameDefine::kDefaultNativeFullClicks
+                                            : varnok::ad::Native::instance().MAX_FULL_CLICK_CNT;
+  Take(cap, info.MAX_NATIVE_FULL_CLICK);
+
+  if (const Value& groups = value["FULL_AD_CONFIGS"]; groups.IsList()) {
+    info.FULL_AD_CONFIGS.emplace();
+    for (const Value& group : groups.Items()) {
+      FullAdConfig& config = info.FULL_AD_CONFIGS->emplace_back(
+          FullAdConfig{units.AD_UNIT_NATIVE_FULL, units.FULL_LAYOUT_TYPE});
+      Take(group["AD_UNIT_NATIVE_FULL"], config.AD_UNIT_NATIVE_FULL);
+      Take(group["FULL_LAYOUT_TYPE"], config.FULL_LAYOUT_TYPE);
+    }
+  }
+  return info;
+}
+
+}  // namespace quib

@@ -4,7 +4,7 @@
 #include "data/player/char_model.h"
 #include "engine/widgets/transition.h"
 #include "framework/window/win_tool.h"
-#include "outside/local/placeholder_ads.h"
+#include "outside/local/house_ads.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ad_tool.h"
 #include "tests/flows/level_flow.h"
@@ -15,13 +15,13 @@ namespace quib {
 namespace {
 
 using outside::AdFormat;
-using outside::PlaceholderAds;
+using outside::HouseAds;
 using playtest::FindWidget;
 using testing::Contains;
 using testing::HasSubstr;
 using enum WindowId;
 
-outside::PlaceholderAds& Network() { return Singleton<PlaceholderAds>(); }
+outside::HouseAds& Network() { return Singleton<HouseAds>(); }
 
 // A video is ready when the lobby opens.
 class GemVideoButton : public testing::Test {
@@ -44,7 +44,7 @@ TEST_F(GemVideoButton, LightsUpOnlyWhileAVideoIsReady) {
   EXPECT_TRUE(Button()->tShow->Playing());
 
   // The video is used up, and no other comes.
-  Network().SetOutage(AdFormat::Rewarded, PlaceholderAds::Outage::Loading);
+  Network().SetOutage(AdFormat::Rewarded, HouseAds::Outage::Loading);
   CharModel::inst().IsShowAdDialog.Set(false);
   game_.Run("tap LOBBY btnAdVideo \n closead \n wait 1");
   EXPECT_TRUE(Button()->greyed);

@@ -44,8 +44,8 @@ TEST_F(Loading, OneLoadStartsAFrameAndServesAllWhoAsked) {
   Ask("a", "1");
   Ask("b", "2");
   Ask("a", "3");
-  game.RunFrames(2);
-  EXPECT_THAT(TakeAnswers(), ElementsAre("1a", "3a"));
+  game.RunFrames(1);
+  EXPECT_THAT(TakeAnswers(), ElementsAre("1a", "3a")) << "a load is done in the frame it starts";
   game.RunFrames(1);
   Ask("a", "cached ");
   EXPECT_THAT(TakeAnswers(), ElementsAre("2b", "cached a"));
@@ -66,7 +66,8 @@ TEST_F(Loading, FailuresAreRememberedUntilTheGroupIsDestroyed) {
   res.DestroyGroup(Res::GROUP_GAME);
   Ask("missing");
   game.RunFrames(4);
-  EXPECT_THAT(TakeAnswers(), ElementsAre("missing"));
+  EXPECT_THAT(TakeAnswers(), ElementsAre("Failed to load res 'started' ", "missing"))
+      << "what was still queued is dropped";
 }
 
 TEST_F(Loading, EntitiesAreNumberedAtOnceAndDestroyedTogether) {

@@ -1,7 +1,7 @@
 #include "engine/host/input.h"
 #include "engine/host/preferences.h"
 #include "framework/messages/message.h"
-#include "outside/local/placeholder_ads.h"
+#include "outside/local/house_ads.h"
 #include "services/ads/ad_define.h"
 #include "services/ads/ad_hub.h"
 #include "services/ads/ad_manager.h"
@@ -11,20 +11,20 @@ namespace quib {
 namespace {
 
 using outside::AdFormat;
-using outside::PlaceholderAds;
+using outside::HouseAds;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-using Outage = PlaceholderAds::Outage;
+using Outage = HouseAds::Outage;
 
 class Ads : public ServicesTest {
  protected:
   Ads() { StartService(); }
 
   static AdTool& Tool() { return AdTool::inst(); }
-  static PlaceholderAds& Network() { return Singleton<PlaceholderAds>(); }
+  static HouseAds& Network() { return Singleton<HouseAds>(); }
 
   void StartAds() {
     Tool().Init();
@@ -44,7 +44,10 @@ class Ads : public ServicesTest {
     }
     game.RunFrames(3);
   }
-  void TapClose() { Tap(outside::AdCard::CloseButton().Centre()); }
+  void TapClose() {
+    ASSERT_TRUE(Network().Card());
+    Tap(Network().Card()->CloseButton().Centre());
+  }
 
   Action Note(const std::string& what) {
     return {&game, [this, what] { calls.push_back(what); }};

@@ -10,7 +10,7 @@
 #include "framework/analytics/analytics_tool.h"
 #include "framework/defs/game_define.h"
 #include "level/controller/game_controller.h"
-#include "outside/local/placeholder_ads.h"
+#include "outside/local/house_ads.h"
 #include "services/ads/ad_tool.h"
 
 namespace quib {
@@ -88,7 +88,7 @@ void TestGame::WinLevel() {
   Run(Shows(WindowId::COMPLETE) ? "until COMPLETE" : "until FIRST_REWARD");
 }
 
-bool TestGame::ShowsAd() { return Singleton<outside::PlaceholderAds>().Card() != nullptr; }
+bool TestGame::ShowsAd() { return Singleton<outside::HouseAds>().Card() != nullptr; }
 
 int TestGame::Count(ItemId item) { return CharModel::inst().GetItemCnt(item); }
 

@@ -95,7 +95,7 @@ TEST_F(EffectsStep, PlaysEachVoiceAtItsPitchForItsLengthAtTheSamePeak) {
   };
   const Case cases[] = {
       {"voice\nnote A4\nhold 0.3\nsustain 0.5\nrelease 0.1", 0.503, 0.1, 0.3, 440},
-      {"voice\nwave triangle\npitch 200\nslide 12 0.1\ndecay 0.5", 0.503, 0.15, 0.3, 400},
+      {"voice\nwave triangle\npitch 200\nslide +12 0.1\ndecay 0.5", 0.503, 0.15, 0.3, 400},
       {"voice\nnote C5\narpeggio 0.1 0 7\ndecay 0.6", 0.603, 0.15, 0.3, 523.25 * 1.4983},
       {"voice\nwave noise\ndecay 0.1\nvoice\nstart 0.2\nnote E5\ndecay 0.3\nfm 2 1", 0.503, 0, 0,
        0},
@@ -121,6 +121,8 @@ TEST_F(EffectsStep, RefusesABrokenFileWithItsLineAndKeepsNoClip) {
            {"voice\n\nnote H4\n", "Ping.sfx:3: \"H4\" is not a note"},
            {"voice\nnote A4\ndecay fast\n", "Ping.sfx:3: \"fast\" is not a number"},
            {"voice\nnote A4\ndecay -1\n", "Ping.sfx:3: -1 is not between 0 and 2"},
+           {"voice\nnote A4\nslide ++2\n", "Ping.sfx:3: \"++2\" is not a number"},
+           {"voice\nnote A4\nvoice bell\n", "Ping.sfx:3: a voice line says only \"voice\""},
            {"voice\nnote A4\nvibrato 5\n", "Ping.sfx:3: vibrato takes 2 value(s)"},
            {"voice\nwave hum\n", "Ping.sfx:2: \"hum\" is no wave"},
            {"voice\ndecay 0.1\nvoice\nnote A4\n", "Ping.sfx:1: the voice has no note or pitch"},

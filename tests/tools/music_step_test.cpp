@@ -7,6 +7,7 @@
 
 #include "engine/core/files.h"
 #include "tools/content/audio/music_signal.h"
+#include "tools/content/audio/music_tools.h"
 #include "tools/content/steps.h"
 
 namespace content {
@@ -61,6 +62,38 @@ TEST_F(MusicStep, RendersATuneIntoALoopOfItsWholeBarsAndKeepsItWhileItStaysTheSa
   EXPECT_EQ(OggFrames(Clip()), 6 * Stereo::kRate);
 }
 
+// The level in dBFS of `seconds` of a clip from `start`, decoded as the game's player would.
+double DecodedLevel(const std::string& clip, double start, double seconds) {
+  const TemporaryFolder work;
+  const std::string wav = work.Path() + "/clip.wav";
+  const std::string ogg = work.Path() + "/clip.ogg";
+  ReplaceFile(ogg, clip);
+  if (RunProgram({"oggdec", "-Q", "-o", wav, ogg}, work.Path() + "/transcript") != 0) {
+    throw std::runtime_error("oggdec cannot decode the clip");
+  }
+  const std::string bytes = ReadFile(wav).value_or("");
+  const size_t data = bytes.find("data") + 8;
+  const auto first = static_cast<size_t>(start * Stereo::kRate) * 2;
+  const auto count = static_cast<size_t>(seconds * Stereo::kRate) * 2;
+  double power = 0;
+  for (size_t i = first; i < first + count; ++i) {
+    int16_t sample = 0;
+    std::memcpy(&sample, bytes.data() + data + 2 * i, sizeof sample);
+    power += std::pow(sample / 32768.0, 2);
+  }
+  return 10 * std::log10(power / static_cast<double>(count) + 1e-30);
+}
+
+TEST_F(MusicStep, LetsTheEndRingOnIntoTheStartSoThatTheJoinHasNoStep) {
+  // A silent bar, then a held note that is let go exactly on the loop's end.
+  ASSERT_THAT(Compile(std::string(kHeader) + "z8 | z4 c4 |]\n"), ElementsAre());
+  const std::string clip = Clip();
+  const double end = DecodedLevel(clip, 4 - 0.02, 0.02);
+  const double start = DecodedLevel(clip, 0, 0.02);
+  EXPECT_GT(start, -60);
+  EXPECT_NEAR(start, end, 6);
+}
+
 TEST_F(MusicStep, RefusesABrokenTuneWithItsLine) {
   const std::string header(kHeader);
   for (const auto& [tune, fault] : {
@@ -70,6 +103,8 @@ TEST_F(MusicStep, RefusesABrokenTuneWithItsLine) {
            {header.substr(0, header.find("K:")) + "c8 |]\n",
             "Tune.abc:1: the tune has no K: field"},
            {header + "c8 |]\nX:2\n", "Tune.abc:8: a second tune"},
+           {header + "%%MIDI drum dzdd 36 42 42 42 100 60 70 60\nc8 |]\n",
+            "Tune.abc:7: the drum pattern has 3 hits and 8 numbers"},
        }) {
     EXPECT_THAT(Compile(tune), ElementsAre(HasSubstr(fault))) << tune;
   }

@@ -5,7 +5,7 @@
 #include "engine/host/input.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/stage.h"
-#include "outside/local/placeholder_ads.h"
+#include "outside/local/house_ads.h"
 
 namespace playtest {
 namespace {
@@ -32,7 +32,7 @@ TEST(Playtest, RunsKeysAndTimeThroughTheEngine) {
 TEST(Playtest, WatchesAnAdAndClosesIt) {
   Playtest game;
   game.Run("closead\nwait 5");
-  auto& ads = Singleton<outside::PlaceholderAds>();
+  auto& ads = Singleton<outside::HouseAds>();
   ads.Start([] {});
   ads.Load(outside::AdFormat::Rewarded, "unit");
   game.WaitUntil([&] { return ads.IsReady(outside::AdFormat::Rewarded, "unit"); }, 5, "an ad");

@@ -117,6 +117,10 @@ TEST_F(WebRequests, PostReportsFailuresAsFailures) {
   EXPECT_EQ(Post("abc"), PostResult(false, "denied"));
   EXPECT_EQ(Post("abc\r\nAdmin: yes"), PostResult(false, std::nullopt));
   EXPECT_THAT(server.Requests(), ElementsAre(HasSubstr("token: abc\r\n")));
+  // A post carries its token, so it follows no redirect, and one not followed is no answer.
+  server.Answer(302, "moved", "Location: " + server.Url() + "elsewhere\r\n");
+  EXPECT_EQ(Post("abc"), PostResult(false, "moved"));
+  EXPECT_EQ(server.Requests().size(), 2u);
   server.Stop();
   EXPECT_EQ(Post(), PostResult(false, std::nullopt));
 }

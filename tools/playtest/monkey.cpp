@@ -9,7 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/stage.h"
 #include "framework/window/window_extend.h"
-#include "outside/local/placeholder_ads.h"
+#include "outside/local/house_ads.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/playtest.h"
 
@@ -28,7 +28,8 @@ void CollectTargets(const Panel& panel, std::vector<Vec2>& targets) {
 }
 
 std::vector<Vec2> Targets() {
-  if (Singleton<outside::PlaceholderAds>().Card()) return {outside::AdCard::CloseButton().Centre()};
+  if (const auto* card = Singleton<outside::HouseAds>().Card())
+    return {card->CloseButton().Centre()};
   std::vector<Vec2> targets;
   CollectTargets(Singleton<Stage>().Root(), targets);
   return targets;

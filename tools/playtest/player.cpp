@@ -15,7 +15,7 @@
 #include "framework/window/window_manager.h"
 #include "level/controller/game_controller.h"
 #include "level/hero/hero_data.h"
-#include "outside/local/placeholder_ads.h"
+#include "outside/local/house_ads.h"
 #include "tools/playtest/playtest.h"
 
 namespace playtest {
@@ -124,12 +124,12 @@ void TapAt(Playtest& game, Vec2 position) {
 
 void CloseAd(Playtest& game) {
   constexpr double kMoment = 0.1;
-  const auto& ads = Singleton<outside::PlaceholderAds>();
+  const auto& ads = Singleton<outside::HouseAds>();
   do {
     game.Wait(kMoment);
   } while (ads.Card() && !ads.Card()->Closable() && !Engine::Current().QuitRequested());
   if (!ads.Card()) return;
-  TapAt(game, outside::AdCard::CloseButton().Centre());
+  TapAt(game, ads.Card()->CloseButton().Centre());
   game.Wait(kMoment);
 }
 

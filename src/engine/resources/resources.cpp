@@ -25,15 +25,7 @@ Asset<TextAsset> TextAsset::Load(const std::string& path) {
   return text ? std::make_shared<TextAsset>(TextAsset{std::move(*text)}) : nullptr;
 }
 
-Resources::Resources() : folders_(Engine::Current().Setup().resourceFolders) {
-  Engine::Current().Schedule(Phase::Loading, {this, &Resources::ServeRequests});
-}
-
-void Resources::TryLoading(const Action& load) { Guarded(load); }
-
-void Resources::ServeRequests() {
-  for (const Action& request : std::exchange(requests_, {})) Guarded(request);
-}
+Resources::Resources() : folders_(Engine::Current().Setup().resourceFolders) {}
 
 void Resources::ReleaseUnused() {
   // Dropping one asset may leave those it held unused.

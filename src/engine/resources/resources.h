@@ -56,16 +56,6 @@ class Resources : public Tracked {
     return asset;
   }
 
-  // Calls `done` at the start of the next frame, with null when the asset is missing or broken.
-  template <AssetKind T>
-  void LoadAsync(std::string path, Delegate<Asset<T>> done) {
-    requests_.emplace_back(this, [this, path = std::move(path), done = std::move(done)] {
-      Asset<T> asset;
-      TryLoading({this, [&] { asset = Load<T>(path); }});
-      done(std::move(asset));
-    });
-  }
-
   // Makes an asset built at run time available under a path, for good.
   template <AssetKind T>
   void Provide(const std::string& path, Asset<T> asset) {
@@ -87,13 +77,9 @@ class Resources : public Tracked {
  private:
   using Key = std::pair<std::string_view, std::string>;
 
-  static void TryLoading(const Action& load);
-  void ServeRequests();
-
   std::vector<std::string> folders_;
   std::map<Key, std::shared_ptr<const void>> cache_;
   std::vector<std::shared_ptr<const void>> provided_;
-  std::vector<Action> requests_;
 };
 
 template <AssetKind T>

@@ -71,11 +71,13 @@ class Res : public BehaviourSingleton<Res> {
   std::string worldPath;
 
  private:
+  // The engine reads and decodes an asset in one go, so the load that the queue starts is done
+  // in the same frame; a broken asset is logged and answered as a failure.
   template <AssetKind T>
   static void LoadFromEngine(const std::string& url, Delegate<AnyAsset> done) {
-    Singleton<Resources>().LoadAsync<T>(url, Unowned([done = std::move(done)](Asset<T> asset) {
-                                          done({std::move(asset), TypeName<T>()});
-                                        }));
+    Asset<T> asset;
+    Guarded([&] { asset = LoadAsset<T>(url); });
+    done({std::move(asset), TypeName<T>()});
   }
 
   void Load(const std::string& url, ResLoadHelper::Loader loader, ResLoadHelper::Request request,

@@ -36,9 +36,8 @@ void ResLoadHelper::OnFrame() {
   waitQueue_.pop_front();
   const LoadInfo info = loadingDic_.at(url);
   ++workCount_;
-  info.loader(url, {this, [this, url](const AnyAsset& asset) { Finish(url, asset); }});
-  // The engine finishes a load in one go, at the start of the next frame.
   for (const Request& request : info.requests) request.onLoading(url, 0);
+  info.loader(url, {this, [this, url](const AnyAsset& asset) { Finish(url, asset); }});
 }
 
 void ResLoadHelper::Finish(const std::string& url, const AnyAsset& asset) {

@@ -40,7 +40,7 @@ struct EffectArgs {
 class IEffect : public Component {
  public:
   const std::string& Name() const { return GetObject().name; }
-  virtual EffectType Type() const = 0;
+  virtual quib::EffectType EffectType() const = 0;
   virtual void ShowEffect(const Action& complete, const EffectArgs& args) = 0;
   virtual void HideEffect(const Action& complete, const EffectArgs& args) = 0;
 };

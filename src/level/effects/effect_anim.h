@@ -7,7 +7,7 @@ namespace quib {
 // Plays an animation on the AnimControllor of its own object.
 class EffectAnim : public IEffect {
  public:
-  EffectType Type() const override { return EffectType::Anim; }
+  quib::EffectType EffectType() const override { return quib::EffectType::Anim; }
   void ShowEffect(const Action& complete, const EffectArgs& args) override;
   // Never completes.
   void HideEffect(const Action& complete, const EffectArgs& args) override;

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(EffectControllor);
 void EffectControllor::OnCreate() {
   GetObject().GetOrAdd<EffectTween>();
   for (const Ref<IEffect>& effect : GetObject().GetAllBelow<IEffect>()) {
-    effectDic_[effect->Type()].push_back(effect);
+    effectDic_[effect->EffectType()].push_back(effect);
   }
 }
 

@@ -12,7 +12,7 @@ class EffectSetActive : public IEffect {
  public:
   static void Describe(Fields<EffectSetActive>& fields);
 
-  EffectType Type() const override { return EffectType::SetActive; }
+  quib::EffectType EffectType() const override { return quib::EffectType::SetActive; }
   void ShowEffect(const Action& complete, const EffectArgs& args) override;
   void HideEffect(const Action& complete, const EffectArgs& args) override;
 

@@ -27,7 +27,7 @@ class EffectSnailShell : public IEffect {
 
   static void Describe(Fields<EffectSnailShell>& fields);
 
-  EffectType Type() const override { return EffectType::SnailShell; }
+  quib::EffectType EffectType() const override { return quib::EffectType::SnailShell; }
   void ShowEffect(const Action& complete, const EffectArgs& args) override;
   void HideEffect(const Action& complete, const EffectArgs& args) override;
 

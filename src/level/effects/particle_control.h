@@ -18,7 +18,7 @@ class ParticleControl : public IEffect {
 
   void ShowHideParticle(bool isShow);
 
-  EffectType Type() const override { return EffectType::Particle; }
+  quib::EffectType EffectType() const override { return quib::EffectType::Particle; }
   void ShowEffect(const Action& complete, const EffectArgs& args) override;
   void HideEffect(const Action& complete, const EffectArgs& args) override;
 

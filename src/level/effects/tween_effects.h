@@ -8,7 +8,7 @@ namespace quib {
 // and never completes.
 class EffectTween : public IEffect {
  public:
-  EffectType Type() const override { return EffectType::Tween; }
+  quib::EffectType EffectType() const override { return quib::EffectType::Tween; }
   void ShowEffect(const Action& complete, const EffectArgs& args) override;
   // Kills all of the object's tweens.
   void HideEffect(const Action& complete, const EffectArgs& args) override;
@@ -20,7 +20,7 @@ class EffectTween : public IEffect {
 // Grows the object from nothing to the size it has.
 class EffectSmallToLarge : public IEffect {
  public:
-  EffectType Type() const override { return EffectType::SmallToLarge; }
+  quib::EffectType EffectType() const override { return quib::EffectType::SmallToLarge; }
   void ShowEffect(const Action& complete, const EffectArgs& args) override;
   void HideEffect(const Action& /*complete*/, const EffectArgs& /*args*/) override {}
 };

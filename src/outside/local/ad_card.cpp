@@ -1,58 +1,81 @@
 #include "outside/local/ad_card.h"
 
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/render/canvas.h"
 #include "engine/render/compositor.h"
-#include "engine/render/fonts.h"
+#include "engine/widgets/controller.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/packages.h"
+#include "engine/widgets/progress_bar.h"
 
 namespace outside {
 namespace {
 
-using engine::Affine;
-using engine::Canvas;
-using engine::Color;
+using engine::Panel;
 using engine::Rect;
+using engine::Ref;
 using engine::Singleton;
 using engine::Vec2;
 
-constexpr Color kPlum = Color::FromRgb(0x2b2140);
-constexpr Color kCream = Color::FromRgb(0xfff6e0);
-constexpr Color kSand = Color::FromRgb(0xeadbb8);
-constexpr Color kMuted = Color::FromRgb(0x7d7191);
-constexpr Color kYellow = Color::FromRgb(0xffc93c);
-constexpr Color kGreen = Color::FromRgb(0x4cc95d);
-constexpr Color kRed = Color::FromRgb(0xf0564a);
+// The creatives are components of the game's interface, as a network's would be its own.
+constexpr std::string_view kPackage = "Common";
+constexpr std::string_view kCardCreative = "HouseAdCard";
+constexpr std::string_view kVideoCreative = "HouseAdVideo";
+constexpr std::string_view kStripCreative = "HouseAdBanner";
 
-constexpr Vec2 kCardSize{760, 420};
-constexpr Vec2 kButtonSize{80, 80};
-constexpr Vec2 kBarSize{480, 20};
-constexpr float kOutline = 4;
+// Where the creatives put their close button, for when none could be made: from the screen's
+// centre, in design pixels.
+constexpr Vec2 kCloseFromCentre{394, -250};
+constexpr Vec2 kCloseSize{77, 80};
+
+// The video's hero runs in from the scene's left edge to beside the prize at its centre, in design
+// pixels of the scene, hopping this high this often.
+constexpr float kRunFrom = -60;
+constexpr float kRunTo = 110;
+constexpr float kHopHeight = 16;
+constexpr float kHopsPerSecond = 2.5f;
 
 Vec2 ScreenSize() { return Singleton<engine::Screen>().Size(); }
-Rect Card() { return Rect::Around(ScreenSize() / 2, kCardSize); }
 
-void DrawPlate(Canvas& canvas, const Rect& area, float radius, Color color) {
-  canvas.FillRoundedRect(area.Grown(kOutline), radius + kOutline, {}, {kPlum});
-  canvas.FillRoundedRect(area, radius, {}, {color});
+Ref<Panel> Make(std::string_view component) {
+  if (!engine::UiPackages().IsLoaded(kPackage)) return {};
+  return engine::UiPackages().Create(kPackage, component);
 }
 
-void DrawCentred(Canvas& canvas, std::string_view text, Vec2 centre, float size, Color color) {
-  constexpr float kHalfCapitalHeight = 0.39f;  // In ems.
-  const engine::TextStyle style{.size = size, .color = color};
-  const float width = Singleton<engine::Fonts>().Width(text, style);
-  canvas.DrawText(text, centre + Vec2{-width / 2, size * kHalfCapitalHeight}, style, {}, {});
+// Selects the page `index` counts to, going round.
+void Turn(const Panel& view, std::string_view controllerName, int index) {
+  const Ref<engine::Controller> controller = view.FindController(controllerName);
+  if (controller) controller->Select(index % controller->PageCount());
+}
+
+Rect OnScreen(const engine::Widget& widget) {
+  return Rect::Between(widget.LocalToStage({}), widget.LocalToStage(widget.Size()));
+}
+
+template <class T>
+Ref<T> Part(const Ref<Panel>& view, std::string_view path) {
+  return view ? view->FindChild(path).As<T>() : Ref<T>{};
 }
 
 }  // namespace
 
-AdCard::AdCard(float watchSeconds, std::function<void()> onClick)
+AdCard::AdCard(float watchSeconds, int creative, std::function<void()> onClick)
     : watchSeconds_(watchSeconds),
       shownAt_(engine::Time().unscaledNow),
-      onClick_(std::move(onClick)) {
+      onClick_(std::move(onClick)),
+      view_(Make(watchSeconds > 0 ? kVideoCreative : kCardCreative)) {
+  if (view_) {
+    Turn(*view_, "topic", creative);
+    Turn(*view_, "world", creative);
+    Turn(*view_, "hero", creative);
+  }
+  Update();
   Singleton<engine::Compositor>().Overlay(engine::OverlayPass::Advert).Add({this, &AdCard::Draw});
   Singleton<engine::Input>().Capture(*this, {.onTouch = {this, &AdCard::OnTouch},
                                              .onKey = {this,
@@ -63,71 +86,78 @@ AdCard::AdCard(float watchSeconds, std::function<void()> onClick)
                                              .area = std::nullopt});
 }
 
-Rect AdCard::CloseButton() {
-  constexpr float kInset = 12;
-  return Rect::Around({Card().Max().x - kInset, Card().y + kInset}, kButtonSize);
+AdCard::~AdCard() {
+  if (view_) view_->Dispose();
+}
+
+Rect AdCard::CloseButton() const {
+  if (const auto button = Part<engine::Widget>(view_, "btnClose")) return OnScreen(*button);
+  return Rect::Around(ScreenSize() / 2 + kCloseFromCentre, kCloseSize);
 }
 
 float AdCard::SecondsLeft() const {
   return watchSeconds_ - static_cast<float>(engine::Time().unscaledNow - shownAt_);
 }
 
+void AdCard::Update() {
+  if (!view_) return;
+  view_->SetSize(ScreenSize());
+  if (watchSeconds_ > 0) UpdateScene();
+}
+
+void AdCard::UpdateScene() {
+  const float left = std::max(SecondsLeft(), 0.0f);
+  const float watched = engine::Clamp01(1 - left / watchSeconds_);
+  if (const auto seconds = Part<engine::Label>(view_, "seconds")) {
+    seconds->SetText(std::to_string(static_cast<int>(std::ceil(left))));
+  }
+  if (const auto bar = Part<engine::ProgressBar>(view_, "bar")) bar->SetValue(watched * 100);
+  if (const auto runner = Part<engine::Widget>(view_, "scene/runner")) {
+    // Quick to come into view, slowing to a stop.
+    const float along = 1 - (1 - watched) * (1 - watched);
+    const float hop =
+        left > 0
+            ? std::abs(std::sin(static_cast<float>(M_PI) * kHopsPerSecond * (watchSeconds_ - left)))
+            : 0;
+    runner->offset = {engine::Lerp(kRunFrom, kRunTo, along), -kHopHeight * hop};
+  }
+  Turn(*view_, "state", Closable() ? 1 : 0);
+}
+
 void AdCard::OnTouch(const engine::Touch& touch) {
   if (touch.phase != engine::TouchPhase::Ended) return;
   if (CloseButton().Contains(touch.position)) {
     closed_ |= Closable();
-  } else if (Card().Contains(touch.position)) {
+  } else if (const auto card = Part<engine::Widget>(view_, "card");
+             card && OnScreen(*card).Contains(touch.position)) {
     onClick_();
   }
 }
 
-void AdCard::Draw(Canvas& canvas) const {
-  // Without the video's bar the rest moves down, to stay in the middle of the card.
-  constexpr float kBarlessDrop = 36;
-  const Vec2 centre = Card().Centre() + Vec2{0, watchSeconds_ > 0 ? 0 : kBarlessDrop};
-  canvas.FillRect(Rect::Between({}, ScreenSize()), {}, {Color::FromRgb(0x4a3b69, 0.92f)});
-  DrawPlate(canvas, Card(), 32, kCream);
-
-  const Rect badge = Rect::Around(centre + Vec2{0, -110}, {132, 76});
-  DrawPlate(canvas, badge, 20, kYellow);
-  DrawCentred(canvas, "AD", badge.Centre(), 44, kPlum);
-  DrawCentred(canvas, "Placeholder", centre + Vec2{0, -2}, 52, kPlum);
-
-  if (watchSeconds_ > 0) {
-    DrawCentred(canvas, Closable() ? "Close this to take your reward." : "A video would play here.",
-                centre + Vec2{0, 64}, 26, kMuted);
-    Rect bar = Rect::Around(centre + Vec2{0, 136}, kBarSize);
-    DrawPlate(canvas, bar, bar.height / 2, kSand);
-    bar.width =
-        engine::Lerp(bar.height, bar.width, engine::Clamp01(1 - SecondsLeft() / watchSeconds_));
-    canvas.FillRoundedRect(bar, bar.height / 2, {}, {kGreen});
+void AdCard::Draw(engine::Canvas& canvas) const {
+  if (view_) {
+    view_->Draw(canvas, {}, {});
   } else {
-    DrawCentred(canvas, "An advertisement would show here.", centre + Vec2{0, 64}, 26, kMuted);
-  }
-  DrawCloseButton(canvas);
-}
-
-void AdCard::DrawCloseButton(Canvas& canvas) const {
-  const Rect button = CloseButton();
-  DrawPlate(canvas, button, button.width / 2, Closable() ? kRed : kSand);
-  if (!Closable()) {
-    const int seconds = static_cast<int>(std::ceil(SecondsLeft()));
-    DrawCentred(canvas, std::to_string(seconds), button.Centre(), 38, kPlum);
-    return;
-  }
-  for (const float degrees : {45.0f, -45.0f}) {
-    canvas.FillRoundedRect(Rect::Around({}, {48, 11}), 5.5f,
-                           Affine::Place(button.Centre(), degrees), {kCream});
+    canvas.FillRect(Rect::Between({}, ScreenSize()), {}, {engine::Color::FromRgb(0x2b2140, 0.9f)});
   }
 }
 
-void DrawAdStrip(Canvas& canvas, Vec2 size) {
-  constexpr float kRadius = 10;
-  const Rect strip = Rect::Around({ScreenSize().x / 2, ScreenSize().y - size.y / 2}, size);
-  // Its lower corners lie below the screen's edge.
-  canvas.FillRoundedRect({strip.x, strip.y, strip.width, strip.height + kRadius}, kRadius, {},
-                         {kPlum.WithAlpha(0.8f)});
-  DrawCentred(canvas, "Ad placeholder", strip.Centre(), 20, kCream);
+AdStrip::AdStrip(Vec2 size, int creative) : size_(size), view_(Make(kStripCreative)) {
+  if (!view_) return;
+  Turn(*view_, "topic", creative);
+  view_->SetSize(size);
+}
+
+AdStrip::~AdStrip() {
+  if (view_) view_->Dispose();
+}
+
+Rect AdStrip::Area() const {
+  return {(ScreenSize().x - size_.x) / 2, ScreenSize().y - size_.y, size_.x, size_.y};
+}
+
+void AdStrip::Draw(engine::Canvas& canvas) const {
+  if (view_) view_->Draw(canvas, engine::Affine::Place(Area().Min()), {});
 }
 
 }  // namespace outside

@@ -7,35 +7,63 @@
 
 namespace engine {
 class Canvas;
+class Panel;
 struct Touch;
 }  // namespace engine
 
 namespace outside {
 
-// A full-screen placeholder ad. While it exists it is drawn over the game and takes all input.
-// Its button, or the back key, closes it once `watchSeconds` have passed.
+// A full-screen house ad: a card about the game, or for a video a short scene of a hero running
+// across a world while the seconds run out. While it exists it is drawn over the game and takes
+// all input. Its close button, or the back key, closes it once `watchSeconds` have passed.
 class AdCard : public engine::Tracked {
  public:
-  AdCard(float watchSeconds, std::function<void()> onClick);
+  // `creative` picks the card's topic, or the video's world and hero; each number shows another.
+  AdCard(float watchSeconds, int creative, std::function<void()> onClick);
+  ~AdCard() override;
+  AdCard(const AdCard&) = delete;
+  AdCard& operator=(const AdCard&) = delete;
 
   // In design pixels.
-  static engine::Rect CloseButton();
+  engine::Rect CloseButton() const;
+  // A video has been watched to its end, and closing it now earns its reward.
   bool Closable() const { return SecondsLeft() <= 0; }
   bool Closed() const { return closed_; }
+  // What it shows; null when the game's interface is not loaded, and it is only a dim screen.
+  const engine::Panel* View() const { return view_.Get(); }
+
+  // Follows the screen and the clock. Once a frame.
+  void Update();
 
  private:
   float SecondsLeft() const;
   void OnTouch(const engine::Touch& touch);
   void Draw(engine::Canvas& canvas) const;
-  void DrawCloseButton(engine::Canvas& canvas) const;
+  void UpdateScene();
 
   float watchSeconds_;
   double shownAt_;
   std::function<void()> onClick_;
   bool closed_ = false;
+  engine::Ref<engine::Panel> view_;
 };
 
-// A placeholder at the bottom centre of the screen. It takes no input.
-void DrawAdStrip(engine::Canvas& canvas, engine::Vec2 size);
+// A slim house ad standing on the bottom edge of the screen, at the centre. It takes no input.
+class AdStrip : public engine::Tracked {
+ public:
+  AdStrip(engine::Vec2 size, int creative);
+  ~AdStrip() override;
+  AdStrip(const AdStrip&) = delete;
+  AdStrip& operator=(const AdStrip&) = delete;
+
+  const engine::Panel* View() const { return view_.Get(); }
+  // In design pixels.
+  engine::Rect Area() const;
+  void Draw(engine::Canvas& canvas) const;
+
+ private:
+  engine::Vec2 size_;
+  engine::Ref<engine::Panel> view_;
+};
 
 }  // namespace outside

@@ -41,7 +41,10 @@ void UIComCoin::OnBuilt() {
 void UIComCoin::OnAddedToStage() {
   onAddedToStage.Remove({this, &UIComCoin::OnAddedToStage});
   InitView();
+  InitControl();
 }
+
+void UIComCoin::InitControl() { btnAdd->onClick.Add({this, &UIComCoin::OnAddClick}); }
 
 void UIComCoin::Dispose() {
   ReleaseTween();
@@ -55,7 +58,7 @@ void UIComCoin::UpdateCoin(int coin) {
   UpdateCoinText();
 }
 
-void UIComCoin::UpdateCoinText() { txtCoin->SetText(std::to_string(coin_)); }
+void UIComCoin::UpdateCoinText(int /*coin*/) { txtCoin->SetText(std::to_string(coin_)); }
 
 void UIComCoin::QueueTween(const Tween& tween) {
   tween.Pause();

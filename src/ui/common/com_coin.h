@@ -20,8 +20,12 @@ class UIComCoin : public UIComCoinBase {
   void UpdateCoin(int coin);
   void AddCoin(int coin) { UpdateCoin(coin_ + coin); }
   void UseCoin(int coin) { UpdateCoin(coin_ - coin); }
-  void UpdateCoinText();
+  // Shows the stored count; the argument is there for callers that pass one.
+  void UpdateCoinText(int coin = 0);
   void InitView();
+  // The counter's button sells nothing by itself; a window that wants it to binds its own.
+  void InitControl();
+  void OnAddClick() {}
 
   // Holds a tween back until its turn, which CheckTweenQuene gives to one after the other. After
   // the last, the count is read again and COIN_FLY_END is sent.

@@ -219,6 +219,8 @@ void BetWindow::OnAddGemClick() {
   if (!IsRotating()) MsgExchangeItemAction::inst().Send(ItemType::GEM);
 }
 
+void BetWindow::OnFailed() { MsgExchangeItemAction::inst().Send(ItemType::GEM); }
+
 void BetWindow::Dispose() {
   gt_.Complete();
   SkinnedWindow::Dispose();

@@ -23,6 +23,8 @@ class BetWindow final : public SkinnedWindow<UI::Lobby::UIBetFrame> {
 
   // 2 to the power of the spins paid today, at most the largest count.
   static int SpinCost();
+  // Offers the gem shop, as for a spin that cannot be paid. No button is bound to it.
+  void OnFailed();
 
  private:
   struct Prize {

@@ -108,8 +108,10 @@ void HeroSelectWindow::InitControl() {
     UI::Lobby::UIHeroSelectBtn& card = Card(hero);
     card.collectBtn0->onClick.Add({this, &HeroSelectWindow::OnBtn0Click});
     card.collectBtn1->onClick.Add({this, &HeroSelectWindow::OnBtn1Click});
-    if (hero != kMysteryHero) card.selectBtn->onClick.Add({this, [this, hero] { Select(hero); }});
   }
+  Card(0).selectBtn->onClick.Add({this, &HeroSelectWindow::OnBtnSelect0Click});
+  Card(1).selectBtn->onClick.Add({this, &HeroSelectWindow::OnBtnSelect1Click});
+  Card(2).selectBtn->onClick.Add({this, &HeroSelectWindow::OnBtnSelect2Click});
   ui_->btnClose->onClick.Add({this, &HeroSelectWindow::Close});
 }
 

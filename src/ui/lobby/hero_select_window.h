@@ -28,6 +28,11 @@ class HeroSelectWindow : public SkinnedWindow<UI::Lobby::UIHeroSelectFrame> {
 
   void OnBtn0Click();
   void OnBtn1Click();
+  void OnBtnSelect0Click() const { Select(0); }
+  void OnBtnSelect1Click() const { Select(1); }
+  void OnBtnSelect2Click() const { Select(2); }
+  // The mystery hero's card has no select button to bind it to.
+  void OnBtnSelect3Click() const { Select(3); }
   void Select(int hero) const;
 };
 

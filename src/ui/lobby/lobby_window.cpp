@@ -59,7 +59,7 @@ void LobbyWindow::OnInit() {
 
 void LobbyWindow::InitModel() {
   CharModel::inst().ExchangeExtraCoinToGem();
-  world_ = LevelManager::inst().m_lastSelectWorld;
+  world_ = curSelectWorldIndex_ = LevelManager::inst().m_lastSelectWorld;
   InitTheme(world_);
   OnAchievementComplate();
   ui_->comVitality->txtAddTime->SetText(fmt::format("+{}", CONFIG_CONSTANT().RECOVER_VITALITY_NUM));
@@ -78,6 +78,7 @@ void LobbyWindow::InitTheme(int world) {
     WinTool::ShowTips(CONFIG_CONSTANT().TXT_LB_Common_Soon, kLobbyTipSeconds);
     return;
   }
+  CurSelectWorldIndex(world);
   GameController::GetSingleton().WorldType = config->World;
   Res::GetSingleton().worldPath = config->worldResRootPath;
 
@@ -94,17 +95,11 @@ void LobbyWindow::InitControl() {
   Message::AddListener(MsgType::GAME_UI_ACTION, {this, &LobbyWindow::onGameUIAction});
   Message::AddListener(MsgType::ACHIEVEMENT_COMPLATE, {this, &LobbyWindow::OnAchievementComplate});
 
-  const auto opens = [this](Widget& button, WindowId window) {
-    button.onClick.Add({this, [window] { WinTool::OpenWindow(window); }});
-  };
-  const auto sells = [this](Widget& button, ItemType item) {
-    button.onClick.Add({this, [item] { MsgExchangeItemAction::inst().Send(item); }});
-  };
-  opens(*ui_->btnSetting, WindowId::SETTING);
-  opens(*ui_->btnHeroSelect, WindowId::HERO_SELECT);
-  opens(*ui_->btnAchieve, WindowId::ACHIEVEMENT);
-  sells(*ui_->comVitality->btnAdd, ItemType::VITALITY);
-  sells(*ui_->comGem->btnAdd, ItemType::GEM);
+  ui_->btnSetting->onClick.Add({this, &LobbyWindow::OnSettingClick});
+  ui_->btnHeroSelect->onClick.Add({this, &LobbyWindow::OnHeroSelectClick});
+  ui_->btnAchieve->onClick.Add({this, &LobbyWindow::OnAchievementClick});
+  ui_->comVitality->btnAdd->onClick.Add({this, &LobbyWindow::OnAddVitalityClick});
+  ui_->comGem->btnAdd->onClick.Add({this, &LobbyWindow::OnAddGemClick});
   ui_->btnMap->onClick.Add({this, &LobbyWindow::OnReturnMapClick});
   ui_->btnBet->onClick.Add({this, &LobbyWindow::OnBetClick});
   ui_->BtnDailyReward->onClick.Add({this, &LobbyWindow::OnDailyRewardClick});
@@ -113,10 +108,14 @@ void LobbyWindow::InitControl() {
   if (WinTool::IsShowing(WindowId::ENTER_LEVEL)) WindowManager::Close(WindowId::ENTER_LEVEL);
 }
 
+void LobbyWindow::OnListHideClick() { ui_->listHide->Play(); }
+
+void LobbyWindow::OnListShowClick() { ui_->listShow->Play(); }
+
 void LobbyWindow::OnShown() {
   SkinnedWindow::OnShown();
   PlayMusic(SOUNDID::MUSIC_LOBBY);
-  CharModel::inst().AddListener(CharEvent::ITEM_UPDATE, {this, &LobbyWindow::UpdateUI});
+  CharModel::inst().AddListener(CharEvent::ITEM_UPDATE, {this, &LobbyWindow::OnUpdateItemUI});
   GotoNextPoint();
   if (isShowAd_) AdTool::inst().ShowIntAd("LOBBY");
   bannerCore_.Stop();
@@ -124,15 +123,16 @@ void LobbyWindow::OnShown() {
 }
 
 void LobbyWindow::OnHide() {
-  CharModel::inst().RemoveListener(CharEvent::ITEM_UPDATE, {this, &LobbyWindow::UpdateUI});
+  CharModel::inst().RemoveListener(CharEvent::ITEM_UPDATE, {this, &LobbyWindow::OnUpdateItemUI});
   SkinnedWindow::OnHide();
 }
 
 void LobbyWindow::Dispose() {
   // The page's timers and waits end with it.
+  if (curThemeControl_) curThemeControl_->Dispose();
   curThemeControl_.reset();
   TimeManager::Remove(this);
-  CharModel::inst().RemoveListener(CharEvent::ITEM_UPDATE, {this, &LobbyWindow::UpdateUI});
+  CharModel::inst().RemoveListener(CharEvent::ITEM_UPDATE, {this, &LobbyWindow::OnUpdateItemUI});
   bannerCore_.Stop();
   WinTool::CloseWindow(WindowId::NATIVE_BANNER);
   SkinnedWindow::Dispose();
@@ -141,6 +141,12 @@ void LobbyWindow::Dispose() {
 void LobbyWindow::OnUpdate() {
   SkinnedWindow::OnUpdate();
   if (ui_) ShowCountdown();
+}
+
+void LobbyWindow::CurSelectWorldIndex(int world) {
+  if (world == curSelectWorldIndex_) return;
+  curSelectWorldIndex_ = world;
+  LevelManager::inst().m_lastSelectWorld = world;
 }
 
 void LobbyWindow::ShowCountdown() {
@@ -166,7 +172,9 @@ void LobbyWindow::UpdateUI() {
   ui_->BtnDailyReward->pic_disable->visible = isTaken;
   ui_->BtnDailyReward->pic_redPoint->visible = !isTaken && daily.dailyRewardRedPoint.Get() != today;
 
-  if (world_ >= 0 && world_ < ui_->worldState->PageCount()) ui_->worldState->Select(world_);
+  if (curSelectWorldIndex_ >= 0 && curSelectWorldIndex_ < ui_->worldState->PageCount()) {
+    ui_->worldState->Select(curSelectWorldIndex_);
+  }
 }
 
 void LobbyWindow::GotoNextPoint() {
@@ -208,7 +216,7 @@ void LobbyWindow::EnterGame(const Widget& point, int curLevel) {
   // A second tap during the effect would offer a level twice.
   isActiveClickPoint = false;
   const auto enter = [this, curLevel] {
-    GameModel& model = GameModel::inst();
+    GameModel& model = GetGameModel();
     model.LobbyHeroIndex = curLevel;
     model.SetCurNormalLevel(curLevel);
     isActiveClickPoint = true;
@@ -219,6 +227,16 @@ void LobbyWindow::EnterGame(const Widget& point, int curLevel) {
       AssetCache::inst().InstantiatePrefab(AssetCache::PREFAB_EFF_LEVELPOINT), map,
       point.Box().Centre(), true, false, map.IndexOf(point), {this, enter});
 }
+
+void LobbyWindow::OnSettingClick() { WinTool::OpenWindow(WindowId::SETTING); }
+
+void LobbyWindow::OnAddVitalityClick() { MsgExchangeItemAction::inst().Send(ItemType::VITALITY); }
+
+void LobbyWindow::OnAddGemClick() { MsgExchangeItemAction::inst().Send(ItemType::GEM); }
+
+void LobbyWindow::OnHeroSelectClick() { WinTool::OpenWindow(WindowId::HERO_SELECT); }
+
+void LobbyWindow::OnAchievementClick() { WinTool::OpenWindow(WindowId::ACHIEVEMENT); }
 
 void LobbyWindow::OnReturnMapClick() {
   // The level's entry window must not come up behind the clouds.

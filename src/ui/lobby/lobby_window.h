@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/running/game_model.h"
 #include "framework/messages/msg_type.h"
 #include "framework/window/window_extend.h"
 #include "level/controller/game_controller.h"
@@ -16,6 +17,10 @@ inline constexpr float kLobbyTipSeconds = 1;
 // to every other feature.
 class LobbyWindow final : public SkinnedWindow<UI::Lobby::UILobbyFrame> {
  public:
+  using AUTO_ENTER = quib::AUTO_ENTER;
+  using LEVEL_POINT_STATE = quib::LEVEL_POINT_STATE;
+  using LEVEL_TYPE = quib::LEVEL_TYPE;
+
   // Takes an AUTO_ENTER and whether to show an interstitial; by default neither.
   explicit LobbyWindow(const Arguments& values);
   void Dispose() override;
@@ -25,6 +30,15 @@ class LobbyWindow final : public SkinnedWindow<UI::Lobby::UILobbyFrame> {
 
   // Whether level points take taps; false while one is being followed up.
   bool isActiveClickPoint = true;
+
+  // The world whose page is shown; it becomes the one last chosen.
+  int CurSelectWorldIndex() const { return curSelectWorldIndex_; }
+  void CurSelectWorldIndex(int world);
+  GameModel& GetGameModel() const { return GameModel::inst(); }
+
+  // Slide the buttons' list out of sight and back. Nothing in the lobby binds them.
+  void OnListHideClick();
+  void OnListShowClick();
 
  private:
   void OnInit() override;
@@ -42,16 +56,23 @@ class LobbyWindow final : public SkinnedWindow<UI::Lobby::UILobbyFrame> {
   void GotoNextPoint();
   void OfferLoginReward();
 
+  void OnSettingClick();
+  void OnAddVitalityClick();
+  void OnAddGemClick();
+  void OnHeroSelectClick();
+  void OnAchievementClick();
   void OnReturnMapClick();
   void OnBetClick();
   void OnDailyRewardClick();
   void onGameUIAction(MsgSubType action);
+  void OnUpdateItemUI() { UpdateUI(); }
   void OnAchievementComplate();
   void OnCloseUI(const Payload& payload);
 
   AUTO_ENTER autoEnter_;
   bool isShowAd_;
   int world_ = 0;
+  int curSelectWorldIndex_ = 1;
   // Null when the world cannot be shown.
   std::unique_ptr<IWorldControl> curThemeControl_;
   Ref<Widget> entryEffect_;

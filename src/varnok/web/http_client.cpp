@@ -11,6 +11,7 @@
 namespace varnok {
 namespace {
 
+constexpr long kFirstRedirectStatus = 300;
 constexpr long kFirstErrorStatus = 400;
 constexpr long kMostRedirects = 8;
 
@@ -76,6 +77,9 @@ struct HttpClient::Transfer {
       request.error = curl_easy_strerror(result);
     } else if (request.status >= kFirstErrorStatus) {
       request.error = "HTTP status " + std::to_string(request.status);
+    } else if (request.status >= kFirstRedirectStatus) {
+      // A redirect that was not followed: what was asked for never came.
+      request.error = "HTTP status " + std::to_string(request.status) + ", not followed";
     }
     engine::Guarded([&] { done(request); });
   }

@@ -17,7 +17,7 @@ struct WebRequest {
 
   // Filled in when it completes.
   long status = 0;
-  std::string error{};  // A transport error, or a status of 400 or above.
+  std::string error{};  // A transport error, a redirect not followed, or a status of 400 or above.
   std::string answer{};
 
   bool Failed() const { return !error.empty(); }

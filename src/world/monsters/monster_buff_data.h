@@ -121,6 +121,14 @@ struct MonsterBuffParema_SelfKilling {
   float time = 0;
 };
 
+// A drifting cloud's. No brain has a block of these, so a cloud keeps the defaults.
+struct MonsterBuffParema_Cloud {
+  float flyRangeLeft = 0;
+  float flyRangeRight = 0;
+  float flySpeed = 0;  // a physics step
+  float distanceToActive = 0;
+};
+
 // What a brain hands to each of its modules.
 struct MonsterBuffData : BuffParema {
   static void Describe(Fields<MonsterBuffData>& fields);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/objects/custom_object.h"
+#include "level/objects/roles.h"
 
 namespace engine {
 class BoxCollider;
@@ -10,11 +11,13 @@ namespace quib {
 
 // A solid box, centred on its object, that sinks under the hero and slows it down. The surface that
 // the player sees stays where it is.
-class TrapQuicksand final : public CustomPhysics2DObject {
+class TrapQuicksand final : public CustomPhysics2DObject, public IReplaceObj {
  public:
   static void Describe(Fields<TrapQuicksand>& fields);
 
   void ResetPos();
+  // A copy of the sand keeps its own settings: nothing passes over.
+  void ReplaceObj(Object& /*replaced*/, Object& /*replacement*/) override {}
 
   // Of sinking, in units a second.
   float speed = 0;

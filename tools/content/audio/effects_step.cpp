@@ -27,9 +27,11 @@ struct Fault {
 };
 
 double Number(std::string_view word, double lowest, double highest) {
+  // "+12" reads better than "12" for a rise.
+  const std::string_view digits = word.starts_with('+') ? word.substr(1) : word;
   double value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
     throw Fault{fmt::format("\"{}\" is not a number", word)};
   }
   if (value < lowest || value > highest) {
@@ -179,7 +181,8 @@ effects::Effect ReadEffect(const Build& build, const std::string& source) {
     ++line;
     const Words words = SplitWords(text.substr(0, text.find('#')));
     if (words.empty()) continue;
-    if (words[0] == "voice" && words.size() == 1) {
+    if (words[0] == "voice") {
+      if (words.size() > 1) fail(line, "a voice line says only \"voice\"");
       if (!voices.empty()) check(voices.back());
       voices.push_back({.line = line});
       continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -22,7 +23,7 @@ constexpr std::string_view kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 // Every piece is brought to this integrated loudness, in LUFS ...
 constexpr double kLoudness = -18;
 // ... unless that would lift its true peak above this, in dBTP, which leaves the encoder room.
-constexpr double kPeakCeiling = -1.5;
+constexpr double kPeakCeiling = -2;
 // A piece that stays further below the loudness than this would stand out as quieter, in LU.
 constexpr double kLoudnessTolerance = 1;
 // The synthesiser's master gain: low enough that no chord clips before the level is set.
@@ -50,12 +51,36 @@ std::string SynthCommands() {
   return commands;
 }
 
-// The header fields that a tune needs before its notes, and the one tune a file.
-void CheckHeader(const Build& build, const std::string& source, const std::string& text) {
+// A drum pattern names a drum for each hit, then perhaps how hard each is hit. abc2midi reads
+// past the numbers that are missing, and may crash on those that are too many.
+void CheckDrums(const Build& build, const std::string& source, int line, std::string_view text) {
+  static const std::regex kDrums(R"(^%%MIDI\s+drum\s+(\S+)((?:\s+\d+)*)\s*$)");
+  const std::string drums(text);
+  std::smatch match;
+  if (!std::regex_match(drums, match, kDrums)) {
+    throw engine::ContentError(build.At(source, line),
+                               "a drum pattern is a bar of d and z, then numbers");
+  }
+  const auto hits = std::ranges::count(match[1].str(), 'd');
+  const std::string numbers = match[2];
+  const auto count = std::ranges::count_if(engine::Split(numbers, ' '),
+                                           [](std::string_view word) { return !word.empty(); });
+  if (count != hits && count != 2 * hits) {
+    throw engine::ContentError(
+        build.At(source, line),
+        fmt::format("the drum pattern has {} hits and {} numbers: give a drum for each hit, then "
+                    "perhaps how hard each is hit",
+                    hits, count));
+  }
+}
+
+// The header fields that a tune needs before its notes, the one tune a file, and its drums.
+void CheckTune(const Build& build, const std::string& source, const std::string& text) {
   const std::vector<std::string_view> lines = engine::Split(text, '\n');
   std::string fields;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
+    if (line.starts_with("%%MIDI drum ")) CheckDrums(build, source, static_cast<int>(i) + 1, line);
     if (line.size() < 2 || line[1] != ':' || !std::isupper(static_cast<unsigned char>(line[0]))) {
       continue;
     }
@@ -75,7 +100,7 @@ void CheckHeader(const Build& build, const std::string& source, const std::strin
 
 void CompilePiece(Build& build, const std::string& source) {
   const std::string text = build.Read(source);
-  CheckHeader(build, source, text);
+  CheckTune(build, source, text);
   if (!std::filesystem::exists(kSoundFont)) {
     throw std::runtime_error(fmt::format("{} is missing: install fluid-soundfont-gm", kSoundFont));
   }
@@ -99,31 +124,19 @@ void CompilePiece(Build& build, const std::string& source) {
   const MidiLength length = ReadMidiLength(*midiBytes);
   if (length.bars == 0) throw std::runtime_error("the tune has no bars");
 
-  if (RunProgram({"fluidsynth",
-                  "-n",
-                  "-i",
-                  "-q",
-                  "-f",
-                  commands,
-                  "-F",
-                  rendering,
-                  "-T",
-                  "wav",
-                  "-O",
-                  "float",
-                  "-r",
-                  std::to_string(Stereo::kRate),
-                  "-g",
-                  std::string(kSynthGain),
-                  "-o",
-                  std::string(kRoomSize),
-                  "-o",
-                  std::string(kRoomDamping),
-                  "-o",
-                  std::string(kRoomLevel),
-                  std::string(kSoundFont),
-                  midi},
-                 transcript) != 0) {
+  std::vector<std::string> synth{"fluidsynth", "-n",
+                                 "-i",         "-q",
+                                 "-f",         commands,
+                                 "-F",         rendering,
+                                 "-T",         "wav",
+                                 "-O",         "float",
+                                 "-r",         std::to_string(Stereo::kRate),
+                                 "-g",         std::string(kSynthGain)};
+  for (const std::string_view setting : {kRoomSize, kRoomDamping, kRoomLevel}) {
+    synth.insert(synth.end(), {"-o", std::string(setting)});
+  }
+  synth.insert(synth.end(), {std::string(kSoundFont), midi});
+  if (RunProgram(synth, transcript) != 0) {
     throw std::runtime_error("fluidsynth could not render the tune: " +
                              engine::ReadFile(transcript).value_or(""));
   }
@@ -151,10 +164,32 @@ void CompilePiece(Build& build, const std::string& source) {
   build.Write(fmt::format("{}{}.ogg", kOutputFolder, name), engine::ReadFile(clip).value());
 }
 
+// The tools' versions and the soundfont's size, so that an upgrade of either renders the music
+// again. A tool that is missing adds nothing: each piece then says that it cannot run it.
+std::string ToolVersions() {
+  const engine::TemporaryFolder work;
+  const std::string transcript = work.Path() + "/version";
+  std::string versions;
+  for (const std::vector<std::string>& asking : {std::vector<std::string>{"abc2midi", "-ver"},
+                                                 {"fluidsynth", "--version"},
+                                                 {"oggenc", "--version"}}) {
+    try {
+      RunProgram(asking, transcript);
+      versions += engine::ReadFile(transcript).value_or("");
+    } catch (const std::runtime_error&) {
+      continue;
+    }
+  }
+  std::error_code missing;
+  return versions + std::to_string(std::filesystem::file_size(kSoundFont, missing));
+}
+
 }  // namespace
 
 void CompileMusic(Build& build) {
   const std::vector<std::string> sources = build.Sources(kFolder, ".abc");
+  if (sources.empty()) return;
+  const std::string recipe = kRecipe + ToolVersions();
   // Each rendering holds the soundfont, some 150 MB.
   constexpr unsigned kWorkers = 4;
   std::atomic<size_t> next = 0;
@@ -162,7 +197,7 @@ void CompileMusic(Build& build) {
   while (workers.size() < std::min(kWorkers, std::max(1U, std::thread::hardware_concurrency()))) {
     workers.emplace_back([&] {
       for (size_t i = next++; i < sources.size(); i = next++) {
-        build.Derive({sources[i]}, kRecipe, [&] { CompilePiece(build, sources[i]); });
+        build.Derive({sources[i]}, recipe, [&] { CompilePiece(build, sources[i]); });
       }
     });
   }

@@ -55,6 +55,8 @@ class MidiReader {
 constexpr uint8_t kMeta = 0xff;
 constexpr uint8_t kTempo = 0x51;
 constexpr uint8_t kMetre = 0x58;
+// A metre's beat is at most a 64th note, 2 to the 6th.
+constexpr int kFinestBeatNote = 6;
 
 template <typename T>
 void Put(std::string& bytes, T value) {
@@ -130,7 +132,12 @@ MidiLength ReadMidiLength(const std::string& bytes) {
         const uint8_t type = track.Byte();
         MidiReader data(track.Take(track.VariableNumber()));
         if (type == kTempo) tempos.insert(data.Number(3));
-        if (type == kMetre) metres.insert({data.Byte(), 1 << data.Byte()});
+        if (type == kMetre) {
+          const int beats = data.Byte();
+          const int beatNote = data.Byte();
+          if (beats == 0 || beatNote > kFinestBeatNote) throw std::runtime_error("an odd metre");
+          metres.insert({beats, 1 << beatNote});
+        }
       } else if (byte == 0xf0 || byte == 0xf7) {
         track.Take(track.VariableNumber());
       } else {

@@ -24,7 +24,7 @@ void UIGameInfoCom::OnPlaced() {
   CharModel::inst().AddListener(CharEvent::ITEM_UPDATE, {this, &UIGameInfoCom::UpDataUI});
 }
 
-void UIGameInfoCom::UpDataUI() {
+void UIGameInfoCom::UpDataUI(const quib::Payload& /*ignored*/) {
   GameModel& model = GameModel::inst();
   txtReadyLife->SetText(fmt::format("x{:03}", model.CurCharLife()));
   txtReadyBullet->SetText(fmt::format("x{:03}", model.CurLevelApples()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/messages/payload.h"
 #include "skins/Game/UIGameInfoCom.h"
 
 namespace UI::Game {
@@ -9,11 +10,13 @@ class UIGameInfoCom : public UIGameInfoComBase {
  public:
   void Dispose() override;
 
+  // Shows the hero's lives, apples and seconds again, whatever the payload.
+  void UpDataUI(const quib::Payload& ignored = {});
+  // The title is the level's name, written once when the card is placed.
+  void RefreshTitle() {}
+
  protected:
   void OnPlaced() override;
-
- private:
-  void UpDataUI();
 };
 
 }  // namespace UI::Game

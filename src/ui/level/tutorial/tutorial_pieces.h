@@ -14,6 +14,8 @@ namespace quib {
 
 NAMED_ENUM(TUTO_TRIGGER_TYPE, uiopen, complevel);
 NAMED_ENUM(TUTO_OPERATE_TYPE, hl, delayTime);
+// The two keys by which a highlight finds what it points at: a window's widget, or a scene object.
+NAMED_ENUM(TUTO_SUB_TYPE, ui, obj);
 
 class ITutorialTrigger {
  public:

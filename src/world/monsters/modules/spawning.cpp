@@ -9,6 +9,15 @@
 #include "world/monsters/projectiles/rock.h"
 
 namespace quib {
+namespace {
+
+// Above the monster's feet, so that the trial throw does not start in the ground.
+constexpr float kThrowHeight = 0.1f;
+// Of the trial throw: casts a second of flight, and the step that each adds.
+constexpr float kCastsPerSecond = 10;
+constexpr float kStepGrowth = 1.0f / 600;
+
+}  // namespace
 
 void MonsterBuff_Spawn::Init(const BuffParemaPtr& obj, bool isInit) {
   using ComponentHelper::FindComponentsInChildren;
@@ -19,12 +28,36 @@ void MonsterBuff_Spawn::Init(const BuffParemaPtr& obj, bool isInit) {
   } else if (infos->Spawn.spawnType == SpawnType::Rock) {
     bulletRoot_ = FindComponentsInChildren<Object>(GetObject(), "shitou");
   }
+  rayPos_ = GetObject().Position() + Vec2{0, kThrowHeight};
   if (type == MonsterType::Cannon) {
     GameUtil::SetLayer(GetObject(), LayerType::GroundNormal, GameDefine::SortingLayer::Role);
   }
 }
 
-void MonsterBuff_Spawn::Refresh() { spawnedAt_ = Time().SinceSceneLoad(); }
+void MonsterBuff_Spawn::Refresh() {
+  spawnedAt_ = Time().SinceSceneLoad();
+  speed_ = {};
+  dTime_ = 0;
+  rayPos_ = GetObject().Position() + Vec2{0, kThrowHeight};
+}
+
+bool MonsterBuff_Spawn::CheckBallisticRock() {
+  const MonsterBuffParema_Spawn& info = infos->Spawn;
+  const float flight = info.bulletTime;
+  Gravity_ = {0, info.gravity};
+  if (speed_ == Vec2{} && flight > 0) {
+    speed_ = (HeroObject().Position() - rayPos_) / flight - Gravity_ * (flight / 2);
+  }
+  for (int count = 0; static_cast<float>(count) < flight * kCastsPerSecond; ++count) {
+    const float step = static_cast<float>(count) * kStepGrowth;
+    dTime_ += step;
+    const Vec2 next = rayPos_ + (speed_ + Gravity_ * dTime_) * step;
+    hit_ = Linecast(rayPos_, next, GroundLayers());
+    if (hit_) break;
+    rayPos_ = next;
+  }
+  return true;
+}
 
 void MonsterBuff_Spawn::CustomUpdate() {
   if (!IsDue()) return;

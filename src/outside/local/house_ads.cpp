@@ -1,4 +1,4 @@
-#include "outside/local/placeholder_ads.h"
+#include "outside/local/house_ads.h"
 
 #include <utility>
 
@@ -12,8 +12,12 @@ namespace {
 using Type = AdEvent::Type;
 
 // In design pixels. The banner stays below every button.
-constexpr engine::Vec2 kBannerSize{240, 30};
+constexpr engine::Vec2 kBannerSize{400, 40};
 constexpr engine::Vec2 kRectangleSize{300, 250};
+
+engine::Vec2 StripSize(AdFormat format) {
+  return format == AdFormat::Banner ? kBannerSize : kRectangleSize;
+}
 
 bool IsFullScreen(AdFormat format) {
   return format == AdFormat::Interstitial || format == AdFormat::Rewarded;
@@ -21,46 +25,57 @@ bool IsFullScreen(AdFormat format) {
 
 }  // namespace
 
-PlaceholderAds::PlaceholderAds() {
+HouseAds::HouseAds() {
   // Late in the frame, so that a card asked for during it is up before the next touch.
-  engine::Engine::Current().Schedule(engine::Phase::Visibility, {this, &PlaceholderAds::OnFrame});
+  engine::Engine::Current().Schedule(engine::Phase::Visibility, {this, &HouseAds::OnFrame});
   engine::Singleton<engine::Compositor>()
       .Overlay(engine::OverlayPass::Advert)
-      .Add({this, &PlaceholderAds::DrawStrips});
+      .Add({this, &HouseAds::DrawStrips});
 }
 
-void PlaceholderAds::Subscribe(AdFormat format, Listener listener) {
+void HouseAds::Subscribe(AdFormat format, Listener listener) {
   SlotOf(format).listener = std::move(listener);
 }
 
-void PlaceholderAds::Load(AdFormat format, const std::string& unit) {
+void HouseAds::Load(AdFormat format, const std::string& unit) {
   loads_.push_back({format, unit, engine::Time().unscaledNow});
 }
 
-bool PlaceholderAds::IsReady(AdFormat format, const std::string& unit) const {
+bool HouseAds::IsReady(AdFormat format, const std::string& unit) const {
   return SlotOf(format).loadedUnit == unit;
 }
 
-void PlaceholderAds::Show(AdFormat format, const std::string& unit) {
+void HouseAds::Show(AdFormat format, const std::string& unit) {
   const bool ready = IsReady(format, unit);
   if (IsFullScreen(format)) {
     if (ready) SlotOf(format).loadedUnit.reset();
     shows_.emplace_back(Request{format, unit}, ready);
+  } else if (ready) {
+    Slot& slot = SlotOf(format);
+    if (!slot.onScreen) slot.strip = std::make_unique<AdStrip>(StripSize(format), slot.shown++);
+    slot.onScreen = true;
   } else {
-    SlotOf(format).onScreen = ready;
+    Hide(format, unit);
   }
 }
 
-void PlaceholderAds::Hide(AdFormat format, const std::string& /*unit*/) {
-  if (!IsFullScreen(format)) SlotOf(format).onScreen = false;
+void HouseAds::Hide(AdFormat format, const std::string& /*unit*/) {
+  if (IsFullScreen(format)) return;
+  SlotOf(format).onScreen = false;
+  SlotOf(format).strip.reset();
 }
 
-void PlaceholderAds::OnFrame() {
+const AdStrip* HouseAds::Strip(AdFormat format) const {
+  return IsFullScreen(format) ? nullptr : SlotOf(format).strip.get();
+}
+
+void HouseAds::OnFrame() {
   if (const auto onStarted = std::exchange(onStarted_, nullptr)) {
     started_ = true;
     onStarted();
   }
   if (card_ && card_->Closed()) CloseCard();
+  if (card_) card_->Update();
 
   for (const auto& [show, ready] : std::exchange(shows_, {})) {
     if (!ready) {
@@ -81,7 +96,7 @@ void PlaceholderAds::OnFrame() {
   }
 }
 
-void PlaceholderAds::FinishLoad(const Request& load) {
+void HouseAds::FinishLoad(const Request& load) {
   Slot& slot = SlotOf(load.format);
   if (!started_) {
     Tell(load, Type::LoadFailed, {AdErrorCode::NotStarted, "Not started", load.unit});
@@ -93,31 +108,33 @@ void PlaceholderAds::FinishLoad(const Request& load) {
   }
 }
 
-void PlaceholderAds::OpenCard(const Request& show) {
+void HouseAds::OpenCard(const Request& show) {
   cardRequest_ = show;
+  Slot& slot = SlotOf(show.format);
   card_ = std::make_unique<AdCard>(show.format == AdFormat::Rewarded ? kVideoSeconds : 0,
-                                   [this] { Tell(cardRequest_, Type::Clicked); });
-  SlotOf(show.format).onScreen = true;
+                                   slot.shown++, [this] { Tell(cardRequest_, Type::Clicked); });
+  slot.onScreen = true;
   Tell(show, Type::Displayed);
 }
 
 // The reward comes with the close, since the game carries on as soon as it hears of one.
-void PlaceholderAds::CloseCard() {
+void HouseAds::CloseCard() {
   card_.reset();
   SlotOf(cardRequest_.format).onScreen = false;
   if (cardRequest_.format == AdFormat::Rewarded) Tell(cardRequest_, Type::Rewarded);
   Tell(cardRequest_, Type::Hidden);
 }
 
-void PlaceholderAds::DrawStrips(engine::Canvas& canvas) const {
-  if (IsOnScreen(AdFormat::Rectangle)) DrawAdStrip(canvas, kRectangleSize);
-  if (IsOnScreen(AdFormat::Banner)) DrawAdStrip(canvas, kBannerSize);
+void HouseAds::DrawStrips(engine::Canvas& canvas) const {
+  for (const AdFormat format : {AdFormat::Rectangle, AdFormat::Banner}) {
+    if (const AdStrip* strip = Strip(format)) strip->Draw(canvas);
+  }
 }
 
-void PlaceholderAds::Tell(const Request& request, Type type, AdError error) const {
+void HouseAds::Tell(const Request& request, Type type, AdError error) const {
   const Listener& listener = SlotOf(request.format).listener;
   if (!listener) return;
-  AdEvent event{type, request.unit, {.network = "Placeholder"}, std::move(error)};
+  AdEvent event{type, request.unit, {.network = "House"}, std::move(error)};
   if (type == Type::Rewarded) event.reward = {"reward", 1};
   engine::Guarded([&] { listener(event); });
 }

@@ -10,22 +10,24 @@
 
 namespace outside {
 
-// An ad network with nothing to sell: every load gives a card or strip that says it is a
-// placeholder. Singleton<PlaceholderAds>().
-class PlaceholderAds final : public AdNetwork, public engine::Tracked {
+// An ad network that sells nothing but the game itself: every load gives one of the game's own
+// house ads, and each show takes the next of them. Singleton<HouseAds>().
+class HouseAds final : public AdNetwork, public engine::Tracked {
  public:
   static constexpr float kLoadSeconds = 0.5f;
   static constexpr float kVideoSeconds = 3;
 
   enum class Outage : std::uint8_t { None, Loading, Display };
 
-  PlaceholderAds();
+  HouseAds();
 
   // Makes a format fail as a real network's can.
   void SetOutage(AdFormat format, Outage outage) { SlotOf(format).outage = outage; }
   // The full-screen ad on screen, or null.
   const AdCard* Card() const { return card_.get(); }
   bool IsOnScreen(AdFormat format) const { return SlotOf(format).onScreen; }
+  // The banner or rectangle on screen, or null.
+  const AdStrip* Strip(AdFormat format) const;
 
   // There is no account, and little to tell.
   void SetVerbose(bool /*verbose*/) override {}
@@ -45,6 +47,8 @@ class PlaceholderAds final : public AdNetwork, public engine::Tracked {
     Outage outage = Outage::None;
     std::optional<std::string> loadedUnit;
     bool onScreen = false;
+    std::unique_ptr<AdStrip> strip;  // Of a banner or rectangle on screen.
+    int shown = 0;                   // Creatives shown, which picks the next.
   };
   struct Request {
     AdFormat format;

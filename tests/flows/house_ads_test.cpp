@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "data/player/char_model.h"
+#include "engine/host/screen.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/controller.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/stage.h"
+#include "outside/local/house_ads.h"
+#include "services/ads/ad_tool.h"
+#include "tests/flows/level_flow.h"
+
+namespace quib {
+namespace {
+
+using outside::AdFormat;
+using outside::HouseAds;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+HouseAds& Network() { return Singleton<HouseAds>(); }
+
+std::string Page(const Panel& view, std::string_view controller) {
+  return view.FindController(controller)->SelectedPage();
+}
+
+Rect OnScreen(const Widget& widget) {
+  return Rect::Between(widget.LocalToStage({}), widget.LocalToStage(widget.Size()));
+}
+
+// The texts that a player can see, and the names of the buttons that show over `area`.
+struct Seen {
+  std::vector<std::string> texts;
+  std::vector<std::string> buttonsOver;
+};
+
+void Look(const Panel& panel, const Rect& area, Seen& seen) {
+  for (const Widget* child : panel.Children()) {
+    if (!child->Showing()) continue;
+    if (const auto* label = dynamic_cast<const Label*>(child)) seen.texts.push_back(label->Text());
+    if (dynamic_cast<const Button*>(child) && OnScreen(*child).Overlaps(area)) {
+      seen.buttonsOver.push_back(child->name);
+    }
+    if (const auto* inner = dynamic_cast<const Panel*>(child)) Look(*inner, area, seen);
+  }
+}
+
+std::vector<std::string> Texts(const Panel& view) {
+  Seen seen;
+  Look(view, {}, seen);
+  return seen.texts;
+}
+
+// A new player in the lobby, to whom every kind of ad may be shown.
+class HouseAdsShown : public testing::Test {
+ protected:
+  HouseAdsShown() {
+    TestGame::CompleteLevelsUpTo(101);
+    game_.UnlockAds();
+    game_.GoToLobby();
+  }
+
+  const outside::AdCard& AwaitCard() {
+    game_.WaitUntil(&TestGame::ShowsAd);
+    return *Network().Card();
+  }
+  void TapClose() { playtest::TapAt(game_.Driver(), Network().Card()->CloseButton().Centre()); }
+  Action Note(const std::string& what) {
+    return {&game_, [this, what] { calls_.push_back(what); }};
+  }
+
+  TestGame game_;
+  std::vector<std::string> calls_;
+};
+
+TEST_F(HouseAdsShown, EachInterstitialTellsOfAnotherSideOfTheGameUntilAllHaveShown) {
+  AdTool& ads = AdTool::inst();
+  std::vector<std::string> topics;
+  for (int show = 0; show < 7; ++show) {
+    ads.ShowIntAd("Home", Note("closed"));
+    const Panel& view = *AwaitCard().View();
+    topics.push_back(Page(view, "topic"));
+    for (const std::string& text : Texts(view)) {
+      EXPECT_FALSE(text.empty() || text.starts_with("LB_")) << topics.back() << ": " << text;
+    }
+    game_.Run("closead");
+    game_.WaitUntil([&] { return ads.IsNormalAvaiable(); });
+  }
+  EXPECT_EQ(std::set(topics.begin(), topics.end() - 1).size(), 6U);
+  EXPECT_EQ(topics.back(), topics.front()) << "after all six, the first comes round again";
+  EXPECT_EQ(calls_.size(), 7U);
+}
+
+TEST_F(HouseAdsShown, TheVideoRunsItsHeroToThePrizeAndRewardsOnlyOnceItIsThere) {
+  ASSERT_TRUE(AdTool::inst().ShowVideo("Shop", Note("reward"), Note("close")));
+  const Panel& view = *AwaitCard().View();
+  const std::string world = Page(view, "world");
+  const Ref<Widget> runner = view.FindChild("scene/runner");
+  const float start = runner->offset.x;
+
+  game_.Wait(1.5);
+  EXPECT_EQ(Page(view, "state"), "watching");
+  EXPECT_EQ(view.FindChild("seconds").As<Label>()->Text(), "2");
+  const float halfway = runner->offset.x;
+  EXPECT_GT(halfway, start);
+  TapClose();
+  EXPECT_TRUE(TestGame::ShowsAd()) << "the scene has not reached its end";
+
+  game_.Wait(1.6);
+  EXPECT_EQ(Page(view, "state"), "done");
+  EXPECT_TRUE(view.FindChild("scene/prize")->Showing());
+  EXPECT_GT(runner->offset.x, halfway);
+  EXPECT_THAT(calls_, IsEmpty()) << "the reward comes with the close";
+  TapClose();
+  EXPECT_FALSE(TestGame::ShowsAd());
+  game_.Wait(0.1);
+  EXPECT_THAT(calls_, ElementsAre("reward", "close"));
+
+  game_.WaitUntil([] { return AdTool::inst().IsRewardAvaiable(); });
+  ASSERT_TRUE(AdTool::inst().ShowVideo("Shop", Note("reward"), Note("close")));
+  EXPECT_NE(Page(*AwaitCard().View(), "world"), world) << "the next video is in another world";
+}
+
+TEST(HouseBanner, TakesTheNextLineAtEachShowAndCoversNoButtonAtAnySize) {
+  for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {800, 600}}) {
+    LevelFlow game;
+    Singleton<Screen>().Resize(width, height);
+    game.UnlockAds();
+    std::vector<std::string> lines;
+    const auto expectClear = [&](WindowId window) {
+      game.Run("closead \n until " + std::string(EnumName(window)) + " \n wait 0.5");
+      const outside::AdStrip* strip = Network().Strip(AdFormat::Banner);
+      ASSERT_TRUE(strip && strip->View()) << EnumName(window);
+      lines.push_back(Page(*strip->View(), "topic"));
+      Seen seen;
+      Look(Singleton<Stage>().Root(), strip->Area(), seen);
+      EXPECT_THAT(seen.buttonsOver, IsEmpty()) << EnumName(window) << " at " << width;
+    };
+    game.Run("tap GAME btnPause");
+    expectClear(WindowId::PAUSE);
+    game.Run("tap PAUSE btnContinue \n wait 0.5");
+    EXPECT_FALSE(Network().Strip(AdFormat::Banner));
+    game.LoseLastLife();
+    expectClear(WindowId::REVIVE);
+    game.Run("tap REVIVE btnClose \n wait 0.5");
+    expectClear(WindowId::FAILED);
+    EXPECT_NE(lines.at(0), lines.at(1)) << "the banner came back with another line";
+  }
+}
+
+}  // namespace
+}  // namespace quib
