@@ -4,12 +4,14 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
 #include "bench/measures.h"
 #include "data/running/game_model.h"
+#include "engine/audio/voice.h"
 #include "engine/scene/object_template.h"
 #include "engine/tilemap/map_object.h"
 #include "framework/res/res.h"
@@ -34,6 +36,9 @@ double TimeToStart(benchmark::State& state, const std::vector<std::string>& envi
   const TemporaryFolder folder;
   std::vector<std::string> variables = environment;
   variables.emplace_back("SDL_RENDER_DRIVER=software");
+  // Sound to speakers that only mix, as a player's would.
+  variables.emplace_back("SDL_AUDIODRIVER=disk");
+  variables.emplace_back("SDL_DISKAUDIOFILE=/dev/null");
   const Stopwatch watch;
   const Process game(ProgramFolder() + "/quib", {"--data-dir", folder.Path(), "--size", "1280x720"},
                      variables, folder.Path());
@@ -125,9 +130,13 @@ void GameWork(benchmark::State& state) {
 }
 BENCHMARK(GameWork)->Arg(1)->Arg(4)->Unit(benchmark::kSecond)->Iterations(1);
 
-// A frame with drawing, and the peak of memory from the start of the game to the level's end.
+// A frame with drawing, and the peak of memory from the start of the game to the level's end, with
+// the music and the effects mixed in real time on the mixer's thread, whose cost is given as a
+// share of a frame at 60 a second.
 void WholeFrame(benchmark::State& state, DisplayKind kind) {
   const int level = static_cast<int>(state.range());
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
   for (auto _ : state) {
     Playtest game;
     Display display(kind);
@@ -137,6 +146,10 @@ void WholeFrame(benchmark::State& state, DisplayKind kind) {
     PlayRoute(game, level);
     timer.Report(state);
     state.counters["peak_MiB"] = MemoryMiB("VmHWM");
+    const MixCost mixing = Voice::Cost();
+    if (mixing.soundSeconds > 0) {
+      state.counters["mix_ms_a_frame"] = 1e3 * mixing.processorSeconds / mixing.soundSeconds / 60;
+    }
   }
   Budget(state, kind == DisplayKind::Software ? "3 ms mean, 90 MiB peak" : "20 ms mean");
 }

@@ -41,11 +41,13 @@ std::vector<std::string> WorldRootPaths() {
   return paths;
 }
 
-std::string SoundPath(int soundId) {
+std::vector<SoundRecord> Sounds() {
+  std::vector<SoundRecord> sounds;
   for (const GameConfigSound& sound : GameConfig::getConfig().sounds) {
-    if (static_cast<int>(sound.SoundID) == soundId) return sound.resPath;
+    sounds.push_back({static_cast<int>(sound.SoundID), sound.resPath,
+                      sound.soundType == GameConfigSound::SOUNDTYPE::MUSIC, sound.volume});
   }
-  return {};
+  return sounds;
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ void ConnectDataToFramework() {
   wiring.onCoreDestroy.Add(&StoreInventory);
   PrefsManager::inst().beforeSave.Add(&StoreWhatLivesInMemory);
   wiring.worldRootPaths = WorldRootPaths;
-  wiring.soundPath = SoundPath;
+  wiring.sounds = Sounds;
   Singleton<Stage>().translate = [](const std::string& key) {
     return LangProxy::inst().getText(key);
   };

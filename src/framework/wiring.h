@@ -10,6 +10,14 @@
 
 namespace quib {
 
+// A row of the configuration's sound table.
+struct SoundRecord {
+  int soundId = 0;
+  std::string resPath;
+  bool isMusic = false;
+  float volume = 1;
+};
+
 // All that the framework needs from the rows after it. The application fills it in at start-up;
 // whatever is left as it is does nothing.
 struct FrameworkWiring {
@@ -26,11 +34,11 @@ struct FrameworkWiring {
   Event<> onCoreQuit;
   Event<> onCoreDestroy;
 
-  // From the configuration: every world's resource folder, and a sound's path or an empty text.
+  // From the configuration: every world's resource folder, and the sound table.
   std::function<std::vector<std::string>()> worldRootPaths = [] {
     return std::vector<std::string>();
   };
-  std::function<std::string(int soundId)> soundPath = [](int) { return std::string(); };
+  std::function<std::vector<SoundRecord>()> sounds = [] { return std::vector<SoundRecord>(); };
 };
 
 }  // namespace quib

@@ -82,7 +82,9 @@ TEST_F(Audio, EffectsPlayOnlyWhileTheSoundIsOn) {
 }
 
 TEST_F(Audio, ButtonsClickOnlyAfterInit) {
-  FrameworkWiring::Get().soundPath = [](int id) { return id == 27 ? "hum" : ""; };
+  FrameworkWiring::Get().sounds = [] {
+    return std::vector<SoundRecord>{{.soundId = 27, .resPath = "hum"}};
+  };
   SoundTool& sound = SoundTool::inst();
   Singleton<Stage>().onButtonTap();
   EXPECT_FALSE(ReadFile(recording));

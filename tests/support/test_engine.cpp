@@ -27,7 +27,8 @@ void TestEngine::Restart() {
   engine_.emplace(EngineSetup{.clock = clock,
                               .seed = seed_,
                               .dataFolder = dataFolder.Path(),
-                              .resourceFolders = TestResourceFolders()});
+                              .resourceFolders = TestResourceFolders(),
+                              .sound = false});
   Singleton<LogStream>().onLine.Add({this, &TestEngine::Record});
 }
 

@@ -26,7 +26,8 @@ Playtest::Playtest(Options options)
   engine_.emplace(EngineSetup{.clock = clock_,
                               .seed = options_.seed,
                               .dataFolder = options_.dataFolder,
-                              .resourceFolders = {BuiltResourceFolder()}});
+                              .resourceFolders = {BuiltResourceFolder()},
+                              .sound = options_.display == DisplayKind::Window});
   Singleton<PlayerLog>();
   Singleton<LogStream>().onLine.Add({this, &Playtest::Record});
   Singleton<Device>().language = LanguageName(options_.language);

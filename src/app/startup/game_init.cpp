@@ -8,6 +8,7 @@
 #include "data/progress/level_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/stage.h"
+#include "framework/audio/sound_tool.h"
 #include "framework/defs/analytics_place.h"
 #include "framework/defs/game_define.h"
 #include "framework/messages/message.h"
@@ -40,7 +41,10 @@ class GameInit final : public Component {
     DateManager::inst().Initialize();
     LocalCfgManager::inst().Initialize();
     GameDefine::SetAdConfig(LocalCfgManager::inst().GetAdDefineCfg());
-    GameConfig::Init([] { LevelManager::inst().Init(); });
+    GameConfig::Init([] {
+      LevelManager::inst().Init();
+      SoundTool::inst().Init();
+    });
   }
 
   void OnApplicationPause(bool paused) override {

@@ -24,19 +24,34 @@ void AudioSource::Play() {
   SetPaused(false);
   if (resumes) return;
   std::erase_if(sounds_, [](const Sound& sound) { return !sound.oneShot; });
-  if (clip) Start(*clip, 1, false);
+  if (clip) Start(*clip, 1, 1, false);
 }
 
-void AudioSource::PlayOnce(const AudioClip& oneShot, float volumeScale) {
-  Start(oneShot, volumeScale, true);
-}
-
-void AudioSource::Start(const AudioClip& started, float volumeScale, bool oneShot) {
-  if (!Live()) return;
+double AudioSource::PlayOnce(const AudioClip& oneShot, float volumeScale, float pitchScale) {
+  constexpr int kMostOfOneClip = 3;
   std::erase_if(sounds_, [](const Sound& sound) { return sound.voice->Over(); });
-  sounds_.push_back(
-      {std::make_unique<Voice>(started, loop && !oneShot, pitch, Loudness() * volumeScale),
-       volumeScale, oneShot});
+  const std::int64_t frame = Time().frame;
+  int sounding = 0;
+  for (const Sound& sound : sounds_) {
+    if (sound.clip != &oneShot) continue;
+    if (sound.frame == frame) return 0;
+    ++sounding;
+  }
+  if (sounding >= kMostOfOneClip) return 0;
+  const Voice* voice = Start(oneShot, volumeScale, pitchScale, true);
+  return voice && !voice->Over() ? voice->Seconds() : 0;
+}
+
+Voice* AudioSource::Start(const AudioClip& started, float volumeScale, float pitchScale,
+                          bool oneShot) {
+  if (!Live()) return nullptr;
+  std::erase_if(sounds_, [](const Sound& sound) { return sound.voice->Over(); });
+  const float loudness = Loudness() * volumeScale;
+  auto voice = streamed && !oneShot ? std::make_unique<Voice>(clip, loop, loudness, fadeSeconds)
+                                    : std::make_unique<Voice>(started, loop && !oneShot,
+                                                              pitch * pitchScale, loudness);
+  return sounds_.emplace_back(std::move(voice), volumeScale, oneShot, &started, Time().frame)
+      .voice.get();
 }
 
 void AudioSource::Pause() {

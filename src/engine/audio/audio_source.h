@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct MixerGroup {
   float volume = 1;
 };
 
-// Plays one clip at a time, and any number of one-shots over it. It falls silent when disabled.
+// Plays one clip at a time, and one-shots over it. It falls silent when disabled.
 class AudioSource : public Component {
  public:
   AudioSource();
@@ -24,10 +25,13 @@ class AudioSource : public Component {
 
   // Starts `clip` from its beginning, or goes on after Pause.
   void Play();
-  void PlayOnce(const AudioClip& oneShot, float volumeScale = 1);
+  // A clip already started in this frame, or sounding three times already, is not started again.
+  // Gives the seconds it will sound, 0 when it does not.
+  double PlayOnce(const AudioClip& oneShot, float volumeScale = 1, float pitchScale = 1);
   void Pause();
   void Stop();
   bool IsPlaying() const;
+  bool Paused() const { return paused_; }
 
   float Volume() const { return volume_; }
   void SetVolume(float volume);
@@ -36,10 +40,14 @@ class AudioSource : public Component {
   const std::shared_ptr<const MixerGroup>& Group() const { return group_; }
   void SetGroup(std::shared_ptr<const MixerGroup> group);
 
-  // These three count from the next start.
+  // These count from the next start.
   Asset<AudioClip> clip;
   bool loop = false;
   float pitch = 1;
+  // The clip is decoded as it plays, at its own pitch, and fades in, out and between volumes over
+  // `fadeSeconds`: for music.
+  bool streamed = false;
+  float fadeSeconds = 0;
 
   void OnDisable() override { Stop(); }
 
@@ -48,9 +56,11 @@ class AudioSource : public Component {
     std::unique_ptr<Voice> voice;
     float volumeScale = 1;
     bool oneShot = false;
+    const AudioClip* clip = nullptr;
+    std::int64_t frame = 0;
   };
 
-  void Start(const AudioClip& started, float volumeScale, bool oneShot);
+  Voice* Start(const AudioClip& started, float volumeScale, float pitchScale, bool oneShot);
   void SetPaused(bool paused);
   float Loudness() const;
   void ApplyVolume();

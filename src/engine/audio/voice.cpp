@@ -4,36 +4,28 @@
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
+#include <optional>
 #include <span>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kMostVoices = 32;
 constexpr float kLowestPitch = 0.1f;
 
-// Empty when the clip cannot be decoded.
-std::vector<std::int16_t> Decode(const AudioClip& clip, float pitch) {
-  // Closed here: the mixer forgets to when the file is too short to be a sound.
-  const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(
-      SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size())), SDL_RWclose);
-  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(Mix_LoadWAV_RW(file.get(), 0),
-                                                                 Mix_FreeChunk);
-  if (!decoded) return {};
-  const std::span source(reinterpret_cast<const std::int16_t*>(decoded->abuf),
-                         decoded->alen / sizeof(std::int16_t));
+// The decoded clip played at another speed.
+std::vector<std::int16_t> Resampled(std::span<const std::int16_t> source, float pitch) {
   std::vector<std::int16_t> samples;
   for (std::size_t frame = 0;; ++frame) {
     const double position = static_cast<double>(frame) * std::max(pitch, kLowestPitch);
-    const std::size_t first = static_cast<std::size_t>(position) * kSpeakers;
-    if (first + kSpeakers > source.size()) return samples;
-    const auto speakers = source.subspan(first, kSpeakers);
+    const std::size_t first = static_cast<std::size_t>(position) * kMixSpeakers;
+    if (first + kMixSpeakers > source.size()) return samples;
+    const auto speakers = source.subspan(first, kMixSpeakers);
     samples.insert(samples.end(), speakers.begin(), speakers.end());
   }
 }
@@ -42,12 +34,15 @@ std::vector<std::int16_t> Decode(const AudioClip& clip, float pitch) {
 
 class AudioDevice {
  public:
-  AudioDevice() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+  AudioDevice() {
+    if (!Engine::Current().Setup().sound && std::getenv("SDL_AUDIODRIVER") == nullptr) return;
+    started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // No change of format is allowed, so decoded clips are always 16-bit stereo.
-    open_ = started_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames,
+    open_ = started_ && Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixSpeakers, kBufferFrames,
                                             nullptr, 0) == 0;
     if (open_) {
       Mix_AllocateChannels(kMostVoices);
+      music.emplace();
     } else {
       LogWarning(fmt::format("There is no sound: {}", SDL_GetError()));
     }
@@ -55,14 +50,17 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice() {
+    music.reset();
     if (open_) Mix_CloseAudio();
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   bool Open() const { return open_; }
 
+  std::optional<MusicMix> music;
+
  private:
-  bool started_;
+  bool started_ = false;
   bool open_ = false;
 };
 
@@ -78,10 +76,14 @@ struct SharedDevice {
 Voice::Voice(const AudioClip& clip, bool loop, float pitch, float volume)
     : device_(Singleton<SharedDevice>().device) {
   if (!device_->Open()) return;
-  samples_ = Decode(clip, pitch);
-  if (!samples_.empty()) {
-    chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples_.data()),
-                               static_cast<Uint32>(std::span(samples_).size_bytes()));
+  samples_ = clip.Decoded();
+  if (pitch != 1 && !samples_->empty()) {
+    samples_ = std::make_shared<const std::vector<std::int16_t>>(Resampled(*samples_, pitch));
+  }
+  if (!samples_->empty()) {
+    // The mixer only reads the samples.
+    chunk_ = Mix_QuickLoad_RAW(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(samples_->data())),
+                               static_cast<Uint32>(std::span(*samples_).size_bytes()));
   }
   if (chunk_) {
     SetVolume(volume);
@@ -90,21 +92,40 @@ Voice::Voice(const AudioClip& clip, bool loop, float pitch, float volume)
   if (channel_ < 0) LogWarning(fmt::format("Cannot play \"{}\": {}", clip.name, SDL_GetError()));
 }
 
+Voice::Voice(Asset<AudioClip> clip, bool loop, float volume, float fadeSeconds)
+    : device_(Singleton<SharedDevice>().device) {
+  if (device_->Open()) track_ = device_->music->Start(std::move(clip), loop, volume, fadeSeconds);
+}
+
 Voice::~Voice() {
+  // Which also silences it.
   if (chunk_) Mix_FreeChunk(chunk_);
+  if (track_) device_->music->Release(*track_);
 }
 
 // A channel that fell silent may have gone to another voice.
 bool Voice::Over() const {
+  if (track_) return device_->music->Over(*track_);
   return channel_ < 0 || !Mix_Playing(channel_) || Mix_GetChunk(channel_) != chunk_;
 }
 
 void Voice::SetVolume(float volume) {
+  if (track_) device_->music->SetVolume(*track_, Clamp01(volume));
   if (chunk_) Mix_VolumeChunk(chunk_, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
 }
 
 void Voice::SetPaused(bool paused) {
-  if (!Over()) paused ? Mix_Pause(channel_) : Mix_Resume(channel_);
+  if (track_) device_->music->SetPaused(*track_, paused);
+  if (chunk_ && !Over()) paused ? Mix_Pause(channel_) : Mix_Resume(channel_);
+}
+
+double Voice::Seconds() const {
+  return samples_ ? static_cast<double>(samples_->size()) / (kMixSpeakers * kMixRate) : 0;
+}
+
+MixCost Voice::Cost() {
+  const auto& device = Singleton<SharedDevice>().device;
+  return device->music ? device->music->Cost() : MixCost{};
 }
 
 }  // namespace engine

@@ -68,6 +68,9 @@ struct EngineSetup {
   // Searched in order.
   std::vector<std::string> resourceFolders;
   bool debugBuild = false;
+  // Whether to open the speakers: a run faster than real time has no use for them. Without, sound
+  // goes only to a driver that SDL_AUDIODRIVER names, such as "disk", which records it.
+  bool sound = true;
 };
 
 // Runs frames and owns every singleton. There is at most one at a time.

@@ -5,6 +5,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/loader.h"
 #include "engine/widgets/stage.h"
+#include "framework/audio/sound_tool.h"
 #include "framework/core/core.h"
 #include "framework/messages/typed_messages.h"
 #include "framework/window/ui_tool.h"
@@ -117,6 +118,7 @@ void WindowExtend::OnModalLayerClick() {
 void WindowExtend::DoShowAnimation() {
   ContentPane()->scale = fadeWhenShow ? Vec2{0, 0} : Vec2{1, 1};
   if (fadeWhenShow) {
+    SoundTool::inst().PlaySoundEffect(SoundTool::inst().openAudio);
     Fade({1, 1}, {this, &WindowExtend::OnShown});
   } else {
     OnShown();
@@ -124,6 +126,8 @@ void WindowExtend::DoShowAnimation() {
 }
 
 void WindowExtend::DoHideAnimation() {
+  // A window that pops up also sounds as it goes.
+  if (fadeWhenShow || fadeWhenHide) SoundTool::inst().PlaySoundEffect(SoundTool::inst().closeAudio);
   if (fadeWhenHide) {
     Fade({0, 0}, {this, &WindowExtend::HideImmediately});
   } else {

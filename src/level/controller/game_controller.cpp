@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/config/cfg_managers.h"
+#include "data/config/sounds.h"
 #include "data/lang/lang_proxy.h"
 #include "data/player/char_model.h"
 #include "data/player/rate_model.h"
@@ -110,6 +111,7 @@ void GameController::GameRun() {
   // However long the loading took and whatever the lobby drew, the level plays the same.
   Engine::Current().StartAfresh(static_cast<std::uint64_t>(levelId_));
   isLevelStart = true;
+  PlayWorldMusic(LevelCfgManager::inst().GetWorldId(levelId_));
   const auto afterStart = [this] {
     CheckGameReward(levelId_);
     CheckAutoUsedItems();
@@ -188,6 +190,7 @@ void GameController::GameWin() {
   if (levelId_ == GameDefine::APP_AD_SHOW_UNLOCK_LEVEL) AdTool::inst().UnlockAd();
   if (levelId_ == GameDefine::APP_AD_SHOW_REWARD_UNLOCK_LEVEL) AdTool::inst().UnlockRewardAd();
   gameResult = GameResult::WIN;
+  PlayJingle(SOUNDID::SOUND_GAME_WIN);
   Message::Send(MsgType::PASS_NORMAL_LEVEL);
   RateModel::inst().UnlockRate(GameModel::inst().CurLevel());
   if (LevelManager::inst().IsLevelFirstRewardGot(levelId_)) {

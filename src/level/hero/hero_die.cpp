@@ -1,5 +1,6 @@
 #include "level/hero/hero_die.h"
 
+#include "data/config/sounds.h"
 #include "data/player/achievement_manager.h"
 #include "data/player/login_reward_model.h"
 #include "data/running/game_model.h"
@@ -50,6 +51,7 @@ void HeroDie::die() {
     if (byCreature) ForgetDeath();
     return;
   }
+  PlaySound(SOUNDID::SOUND_HERO_DIE);
 
   const bool costsLife = byCreature || type == DeathType::trap || type == DeathType::fall;
   const bool isGameOver = type == DeathType::timeOut || (costsLife && !SpendLife(type));
@@ -92,6 +94,7 @@ void HeroDie::Revive(DeathType type) {
   movement.stop(true);
   Hero::This()->AddReviveBuff(kProtectionSeconds);
   if (type != DeathType::monster && type != DeathType::trap) {
+    PlaySound(SOUNDID::SOUND_HERO_REVIVAL);
     if (const auto caves = GetObject().Get<hideCave>()) caves->resetAll();
     GetObject().SetPosition(HeroData::This()->heroRevivalInfo.savePoint->Position());
   }

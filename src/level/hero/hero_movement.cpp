@@ -1,6 +1,7 @@
 // The movement's life, its switches, and the order of a physics step.
 #include "level/hero/hero_movement.h"
 
+#include "data/config/sounds.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
@@ -20,6 +21,11 @@ constexpr float kWallGravity = 0.1f;
 constexpr float kAirGravity = 4;
 // How far below the foot point a one-way ledge starts to bear.
 constexpr float kLedgeReach = 0.1f;
+// A landing sounds after at least this long in the air, so that a bump on the ground is silent.
+constexpr float kLandingAirSeconds = 0.15f;
+// Footsteps while running at least this fast, units a second, this often.
+constexpr float kFootstepSpeed = 1;
+constexpr float kFootstepSeconds = 0.3f;
 
 void LetHeroTouch(LayerType layer, bool touch) {
   Singleton<Physics>().SetLayersCollide(GameDefine::LAYER_HERO, layer, touch);
@@ -147,10 +153,12 @@ void Movement::StepMoves() {
   }
 
   const bool wasGround = isGround_;
+  const float lastOnGround = lastOnGroundTime_;
   checkIsGround();
   CheckGroundAngle();
   LetHeroTouch(GameDefine::LAYER_HERO_WALL, !isGround_);
   ChooseStateByFooting(wasGround);
+  SoundFootsteps(wasGround, lastOnGround);
 
   if (std::exchange(isUp_, false)) {
     LeaveGrip();
@@ -160,6 +168,18 @@ void Movement::StepMoves() {
   if (data_->heroState() == HeroState::RATTAN || (isLeft && isRight)) return;
   Steer();
   LimitFallSpeed();
+}
+
+void Movement::SoundFootsteps(bool wasGround, float lastOnGround) {
+  const float now = Time().SinceSceneLoad();
+  if (isGround_ && !wasGround && now - lastOnGround >= kLandingAirSeconds) {
+    PlaySound(SOUNDID::SOUND_JUMP_LAND);
+    lastFootstepTime_ = now;
+  } else if (isGround_ && std::abs(rig->velocity.x) >= kFootstepSpeed &&
+             now - lastFootstepTime_ >= kFootstepSeconds) {
+    PlaySound(SOUNDID::SOUND_HERO_WALK);
+    lastFootstepTime_ = now;
+  }
 }
 
 void Movement::SwitchOneWayGround() const {

@@ -107,6 +107,8 @@ class HeroMovementControllor final : public Component, public HeroPart<HeroMovem
 
   void SwitchOneWayGround() const;
   void ChooseStateByFooting(bool wasGround);
+  // A landing, or the steps of a run.
+  void SoundFootsteps(bool wasGround, float lastOnGround);
   void Steer();
   void checkIsGround();
   void CheckGroundAngle();
@@ -138,6 +140,7 @@ class HeroMovementControllor final : public Component, public HeroPart<HeroMovem
   float timePressUpBtn_ = kKeyIsUp;
   float timeSinceheroMoveStart_ = 0;
   float lastOnGroundTime_ = 0;
+  float lastFootstepTime_ = 0;
 };
 
 }  // namespace quib

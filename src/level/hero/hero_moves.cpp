@@ -1,6 +1,7 @@
 // Running, braking, jumping and bouncing.
 #include <algorithm>
 
+#include "data/config/sounds.h"
 #include "data/player/achievement_manager.h"
 #include "engine/physics/body.h"
 #include "level/hero/hero_data.h"
@@ -31,6 +32,7 @@ void HeroMovementControllor::jump() {
     enableMove_ = true;
   }
   data_->SetHeroState(HeroState::JUMP);
+  PlaySound(jumpCount == 0 ? SOUNDID::SOUND_JUMP_SHORT : SOUNDID::SOUND_JUMP_DOUBLE);
   rig->velocity.y = 0;
   rig->AddForce(kUp * jumpAc.at(jumpCount++));
 }
@@ -39,6 +41,7 @@ void HeroMovementControllor::jumpHigh() {
   const float held = Time().SinceSceneLoad() - timePressUpBtn_;
   if (held < mintimePressUpBtn || held > maxtimePressUpBtn) return;
   if (jumpCount != 1 && jumpCount != kLongJumping) return;
+  if (jumpCount == 1) PlaySound(SOUNDID::SOUND_JUMP_LONG);
   data_->jumpType = JumpType::longJump;
   data_->SetHeroState(HeroState::JUMP);
   rig->velocity.y = speedJumpHigh;

@@ -1,5 +1,6 @@
 #include "level/items/item_collect.h"
 
+#include "data/config/sounds.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -97,6 +98,24 @@ void ItemCollect::CollectItem() {
 void ItemCollect::PlaySound() {
   if (itemType == ItemType::STAR && HeroData::This()->target == this) {
     Message::Send(MsgType::FINDING_STAR, false);
+  }
+  static constexpr std::pair<ItemType, SOUNDID> kSounds[] = {
+      {ItemType::BULLET, SOUNDID::SOUND_GET_BULLET},
+      {ItemType::INVINCIBLE, SOUNDID::SOUND_GET_NIUBILITY},
+      {ItemType::TIME, SOUNDID::SOUND_GET_TIME},
+      {ItemType::MAGNET, SOUNDID::SOUND_GET_MAGNET},
+      {ItemType::LIFE, SOUNDID::SOUND_GET_LIFE},
+      {ItemType::STAR, SOUNDID::SOUND_GET_STAR},
+      {ItemType::PIG, SOUNDID::SOUND_GET_PIG},
+      {ItemType::BIG, SOUNDID::SOUND_GET_GRAVITY},
+      {ItemType::GEM, SOUNDID::SOUND_GET_CHESS},
+  };
+  if (itemType == ItemType::COIN) {
+    PlayRisingSound(SOUNDID::SOUND_GET_COIN);
+    return;
+  }
+  for (const auto& [type, sound] : kSounds) {
+    if (type == itemType) quib::PlaySound(sound);
   }
 }
 

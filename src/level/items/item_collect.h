@@ -32,7 +32,7 @@ class ItemCollect : public ItemBase {
 
  private:
   bool CanBeTakenBy(const Ref<Object>& toucher) const;
-  // Ends the star finder when this is the star it points at.
+  // Sounds the pick-up, and ends the star finder when this is the star it points at.
   void PlaySound();
   void Announce();
   void Retire();

@@ -1,6 +1,7 @@
 #include "ui/lobby/box_reward_window.h"
 
 #include "data/config/game_config.h"
+#include "data/config/sounds.h"
 #include "data/progress/level_manager.h"
 #include "data/saturate.h"
 #include "engine/scene/object.h"
@@ -64,6 +65,7 @@ void BoxRewardWindow::WaitOpenBox() {
 }
 
 void BoxRewardWindow::OnBoxOpened() {
+  PlaySound(SOUNDID::SOUND_GET_CHESS);
   if (boxObj_) boxObj_->SetActive(false);
   Core::inst().Wait(kWaitAfterOpening, {this, &BoxRewardWindow::ShowOffer});
 }

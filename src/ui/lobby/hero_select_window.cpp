@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/config/cfg_managers.h"
+#include "data/config/sounds.h"
 #include "data/player/achievement_manager.h"
 #include "data/player/char_model.h"
 #include "data/player/login_reward_model.h"
@@ -146,6 +147,7 @@ bool HeroSelectWindow::CheckUnlockHero(int index) {
 
 void HeroSelectWindow::UnlockHero(int index) {
   AchievementManager::CheckAchievement(AchievementType::unlockHero);
+  PlaySound(SOUNDID::SOUND_UPGRADE);
   if (index == kMysteryHero) {
     AnalyticsTool::EventBuild(AnalyticsDefine::HERO3_UNLOCK);
     UnlockFlag(index).Set(true);

@@ -1,5 +1,6 @@
 #include "ui/lobby/home_window.h"
 
+#include "data/config/sounds.h"
 #include "data/player/char_model.h"
 #include "data/player/rate_model.h"
 #include "engine/animation/object_tweens.h"
@@ -35,6 +36,7 @@ constexpr int kModestMegahertz = 1500;
 
 void HomeWindow::OnInit() {
   SkinnedWindow::OnInit();
+  PlayMusic(SOUNDID::MUSIC_LOBBY);
   InitView();
   InitControl();
   Core::inst().StartRoutine(

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/config/cfg_managers.h"
+#include "data/config/sounds.h"
 #include "data/lang/lang_proxy.h"
 #include "data/player/achievement_manager.h"
 #include "data/player/char_model.h"
@@ -113,6 +114,7 @@ void LobbyWindow::OnListShowClick() { ui_->listShow->Play(); }
 
 void LobbyWindow::OnShown() {
   SkinnedWindow::OnShown();
+  PlayMusic(SOUNDID::MUSIC_LOBBY);
   CharModel::inst().AddListener(CharEvent::ITEM_UPDATE, {this, &LobbyWindow::OnUpdateItemUI});
   GotoNextPoint();
   if (isShowAd_) AdTool::inst().ShowIntAd("LOBBY");

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/config/sounds.h"
 #include "engine/animation/clip_player.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
@@ -12,6 +13,34 @@
 #include "world/monsters/monster_state_controller.h"
 
 namespace quib {
+namespace {
+
+// What each attack sounds like as it begins.
+constexpr std::pair<BossState, SOUNDID> kAttackSounds[] = {
+    {BossState::bladestorm, SOUNDID::BOSS1_SKILL1},
+    {BossState::attack, SOUNDID::BOSS1_SKILL2},
+    {BossState::rage, SOUNDID::BOSS1_SKILL3},
+    {BossState::rollAttack, SOUNDID::PHARAOH_SKILL1},
+    {BossState::kowtowAttack, SOUNDID::PHARAOH_SKILL2},
+    {BossState::spikeAttack, SOUNDID::SNOWMAN_SKILL1},
+    {BossState::smashAttack, SOUNDID::SNOWMAN_SKILL2},
+    {BossState::leapAttack, SOUNDID::MONKEY_SKILL1},
+    {BossState::fallenAttack, SOUNDID::MONKEY_SKILL2},
+    {BossState::DashAttack, SOUNDID::BOSS5_SKILL1},
+    {BossState::BiuBiuBiuAttack, SOUNDID::BOSS5_SKILL2},
+};
+
+void SoundState(BossState state) {
+  if (state == BossState::appear) {
+    PlaySound(SOUNDID::BOSS_WARNING);
+    PlayMusic(SOUNDID::MUSIC_BOSS);
+  }
+  for (const auto& [attack, sound] : kAttackSounds) {
+    if (attack == state) PlaySound(sound);
+  }
+}
+
+}  // namespace
 
 void MonsterBuff_Boss::OnCreate() {
   rig = GetObject().Get<Body>();
@@ -48,6 +77,7 @@ void MonsterBuff_Boss::SetBossState(BossState state) {
   LogWarning(fmt::format("{}+{:.2f}", EnumName(state), Time().SinceSceneLoad()));
   if (state == BossState::idle) StateController().SetMonsterState(MonsterState::Idle);
   if (state == BossState::appear) StateController().SetMonsterState(MonsterState::Appear);
+  SoundState(state);
   Enter(state);
 }
 

@@ -1,6 +1,7 @@
 #include "world/bricks/trigger_block.h"
 
 #include "data/config/game_config.h"
+#include "data/config/sounds.h"
 #include "data/player/achievement_manager.h"
 #include "engine/animation/object_tweens.h"
 #include "engine/core/text.h"
@@ -187,6 +188,7 @@ void TriggerBlock::onKillSomeone() {
 
 void TriggerBlock::PlayHitAnim(bool isBroken) {
   AchievementManager::CheckAchievement(AchievementType::breakBrick, -1, -1);
+  PlaySound(SOUNDID::SOUND_BLOCK_HIT);
   if (!isBroken) {
     Bump();
   } else if (info) {

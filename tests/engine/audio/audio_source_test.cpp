@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/scene/object.h"
 #include "tests/support/hum.h"
@@ -71,6 +73,58 @@ TEST_F(AudioSourceTest, ABrokenClipOrAMissingDeviceOnlyWarns) {
   source->PlayOnce(*Hum());
   EXPECT_FALSE(source->IsPlaying());
   EXPECT_TRUE(engine.Logged("There is no sound"));
+}
+
+TEST_F(AudioSourceTest, AnEffectStartsOnceAFrameAndSoundsAtMostThreeTimesOver) {
+  const auto bell = Tone("bell", 44100, 0x1000);
+  EXPECT_GT(source->PlayOnce(*bell), 0.99);
+  EXPECT_EQ(source->PlayOnce(*bell), 0) << "again in the same frame";
+  EXPECT_GT(source->PlayOnce(*Hum()), 0) << "another clip in the same frame";
+  for (const bool starts : {true, true, false}) {
+    engine.RunFrames(1);
+    EXPECT_EQ(source->PlayOnce(*bell) > 0, starts);
+  }
+}
+
+// Reads the recording once the device has closed.
+std::vector<std::int16_t> Recorded(TestEngine& engine, const std::string& recording) {
+  engine.Restart();
+  const std::string bytes = ReadFile(recording).value_or("");
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
+}
+
+TEST_F(AudioSourceTest, StreamedMusicLoopsAndCrossFadesWithoutAGap) {
+  constexpr std::int16_t kLow = 0x1000;
+  constexpr std::int16_t kHigh = 0x3000;
+  source->streamed = source->loop = true;
+  source->fadeSeconds = 0.1f;
+  // Shorter than it is heard for, so that it loops.
+  source->clip = Tone("low", 2205, kLow);
+  source->Play();
+  usleep(300'000);
+  source->clip = Tone("high", 2205, kHigh);
+  source->Play();
+  usleep(400'000);
+  const std::vector<std::int16_t> samples = Recorded(engine, recording);
+
+  const auto first = std::ranges::find_if(samples, [](std::int16_t s) { return s != 0; });
+  const auto low = std::find(first, samples.end(), kLow);
+  // Until the device closed, when it had begun to fade out.
+  const auto end = std::find(samples.rbegin(), samples.rend(), kHigh).base();
+  ASSERT_LT(low, end);
+  // Rounded a little at a change.
+  constexpr std::int16_t kNear = 16;
+  const auto count = [low, end](int above, int below) {
+    return std::count_if(low, end, [=](std::int16_t s) { return s > above && s < below; });
+  };
+  // Two speakers: 88.2 samples a millisecond.
+  EXPECT_NEAR(static_cast<double>(low - first), 8820, 300) << "it fades in over 0.1 s";
+  EXPECT_EQ(count(-1, kLow - kNear), 0) << "no gap at a loop or in the change";
+  EXPECT_NEAR(static_cast<double>(count(kLow + kNear, kHigh - kNear)), 8820, 300)
+      << "it fades over 0.1 s to the next piece";
+  EXPECT_GT(std::count(low, end, kHigh), 8820) << "and goes on looping";
 }
 
 }  // namespace

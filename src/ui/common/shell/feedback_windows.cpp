@@ -4,7 +4,6 @@
 
 #include "data/player/rate_model.h"
 #include "engine/widgets/stage.h"
-#include "framework/audio/sound_tool.h"
 #include "framework/defs/game_define.h"
 #include "framework/util/email_tool.h"
 #include "framework/window/win_tool.h"
@@ -53,11 +52,6 @@ void RateWindow::Dispose() {
 EmailWindow::EmailWindow() {
   modal = fadeWhenShow = true;
   modalAlpha = kEmailModalAlpha;
-}
-
-void EmailWindow::OnShown() {
-  SkinnedWindow::OnShown();
-  SoundTool::inst().PlaySoundEffect(SoundTool::inst().openAudio);
 }
 
 void EmailWindow::OnInit() {

@@ -26,7 +26,6 @@ class EmailWindow : public SkinnedWindow<UI::Common::UIEmailFrame> {
 
  private:
   void OnInit() override;
-  void OnShown() override;
 };
 
 }  // namespace quib

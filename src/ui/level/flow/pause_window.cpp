@@ -72,6 +72,7 @@ void PauseWindow::InitControl() {
 
 void PauseWindow::OnShown() {
   PausingWindow::OnShown();
+  SoundTool::inst().Hold(SoundHold::PauseWindow, true);
   AdTool::inst().ShowIntAd(kPlace);
 }
 
@@ -81,11 +82,13 @@ void PauseWindow::OnHide() {
       Message::Send(MsgType::ITEM_COLLECT, ItemCollectInfo{type, 1});
     }
   }
+  SoundTool::inst().Hold(SoundHold::PauseWindow, false);
   PausingWindow::OnHide();
 }
 
 void PauseWindow::Dispose() {
   CharModel::inst().RemoveListener(CharEvent::ITEM_UPDATE, {this, &PauseWindow::RefreshItems});
+  SoundTool::inst().Hold(SoundHold::PauseWindow, false);
   PausingWindow::Dispose();
 }
 

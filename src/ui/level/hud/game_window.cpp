@@ -1,6 +1,7 @@
 // The HUD's set-up, clock and announcements.
 #include "ui/level/hud/game_window.h"
 
+#include "data/config/sounds.h"
 #include "data/player/char_model.h"
 #include "data/running/game_model.h"
 #include "framework/core/core.h"
@@ -110,6 +111,8 @@ void GameWindow::GameCountDown() {
   if (time_ > 0) {
     --time_;
     RefreshTime();
+    // Each second of the last ones ticks.
+    if (time_ > 0 && time_ < GameDefine::GAME_WARNING_TIME) PlaySound(SOUNDID::SOUND_REMING_TIME);
     return;
   }
   StopGameCountDown();

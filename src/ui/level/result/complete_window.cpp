@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/config/cfg_managers.h"
+#include "data/config/sounds.h"
 #include "data/progress/level_manager.h"
 #include "data/running/game_model.h"
 #include "data/running/level_window_models.h"
@@ -57,6 +58,7 @@ Routine CompleteWindow::RevealStars(int stars) {
 void CompleteWindow::OnShown() {
   PausingWindow::OnShown();
   GameController::GetSingleton().SendEventLevelFinish();
+  PlaySound(SOUNDID::SOUND_GAME_WIN_EFFECT);
   if (isShowInsAd_) AdTool::inst().ShowIntAd(kAdPlace);
 }
 

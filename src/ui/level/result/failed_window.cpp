@@ -1,6 +1,7 @@
 #include "ui/level/result/failed_window.h"
 
 #include "data/config/cfg_managers.h"
+#include "data/config/sounds.h"
 #include "data/running/game_model.h"
 #include "level/controller/game_controller.h"
 #include "level/hero/hero_die.h"
@@ -17,6 +18,7 @@ void FailedWindow::OnInit() {
   ui_->txtWorld2->SetText(level);
   ui_->btnRestart->onClick.Add({this, &FailedWindow::Restart});
   ui_->btnWorld->onClick.Add({this, &FailedWindow::GiveUp});
+  PlayJingle(SOUNDID::SOUND_GAME_FAIL);
 }
 
 void FailedWindow::Restart() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/sounds.h"
 #include "engine/physics/collider.h"
 #include "framework/defs/game_define.h"
 #include "framework/messages/typed_messages.h"
@@ -37,6 +38,7 @@ void MonsterBuff_Hp::SetHp(int hp) {
 }
 
 void MonsterBuff_Hp::Die() {
+  PlaySound(SOUNDID::SOUND_MOSTER_DIE);
   StateController().SetMonsterState(MonsterState::Die);
   if (const auto collider = GetObject().Get<Collider>()) collider->SetEnabled(false);
 }

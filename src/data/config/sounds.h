@@ -1,0 +1,19 @@
+// The sound table's ids, for the SoundTool, which takes them as numbers.
+#pragma once
+
+#include "data/config/item_records.h"
+
+namespace quib {
+
+using SOUNDID = GameConfigSound::SOUNDID;
+
+void PlaySound(SOUNDID id);
+// Each a semitone higher than the last while they follow one another quickly: coins in a row.
+void PlayRisingSound(SOUNDID id);
+// The music gives way to it, and comes back after it.
+void PlayJingle(SOUNDID id);
+void PlayMusic(SOUNDID id);
+// The world's own theme, or the game's where it has none.
+void PlayWorldMusic(int worldIndex);
+
+}  // namespace quib
