@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct GAME_LEVEL_DATA;
 
 // The player's progress on every level, and the file that keeps it. For an id or a world without an
 // entry, queries answer false, 0 or null and setters do nothing. The file is written by Init,
-// SetLevelInfo, SetLevelRewardsBox and SaveData, and at quit; a write error reaches their caller.
+// SetLevelInfo, SetLevelFirstRewardGot, SetLevelRewardsBox and SaveData, and at quit, each time
+// together with the save file; a write that fails is reported to SaveTroubles.
 class LevelManager : public engine::Tracked {
  public:
   static LevelManager& inst() { return engine::Singleton<LevelManager>(); }
@@ -95,6 +97,10 @@ class LevelManager : public engine::Tracked {
   int HighestLevelId(bool (*matches)(const LevelInfo&)) const;
   void MigrateBeginnerWorld();
 
+  std::optional<UserPlayerInfo> LoadProgress();
+
+  // The damaged file could not be set aside, so it must not be written over.
+  bool writesOff_ = false;
   std::deque<World> levelInfos_;  // worlds and their levels, in the order they were added
 };
 
