@@ -51,12 +51,24 @@ void LevelManager::Init() {
   if (const std::optional<UserPlayerInfo> record = LoadProgress()) ReadData(*record);
   HandleLevelStatus();
   // Not earlier: a quit during start-up would store an empty table over the player's progress.
-  Engine::Current().onQuit.Add({this, &LevelManager::SaveData});
-  SaveData();
+  Engine::Current().onQuit.Add({this, &LevelManager::SaveNow});
+  PrefsManager::inst().gatherAtFrameEnd.Add({this, &LevelManager::AddToFrameSave});
+  SaveNow();
+}
+
+void LevelManager::SaveData() {
+  saveAsked_ = true;
+  PrefsManager::inst().SaveSoon();
+}
+
+void LevelManager::AddToFrameSave(std::vector<FileUtils::Contents>& files) {
+  if (std::exchange(saveAsked_, false) && !writesOff_) {
+    files.push_back({kProgressFile, nrbf::Write(ConvertData().ToGraph())});
+  }
 }
 
 // Together with the save file, which holds what the player was paid for the same change.
-void LevelManager::SaveData() {
+void LevelManager::SaveNow() {
   std::vector<FileUtils::Contents> files;
   PrefsManager& prefs = PrefsManager::inst();
   if (prefs.hasInit()) {
@@ -64,6 +76,7 @@ void LevelManager::SaveData() {
       files.push_back({PrefsManager::SaveFileName, std::move(*contents)});
     }
   }
+  saveAsked_ = false;
   if (!writesOff_) files.push_back({kProgressFile, nrbf::Write(ConvertData().ToGraph())});
   FileUtils::SaveTogether(files);
 }

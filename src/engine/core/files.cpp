@@ -85,10 +85,10 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* fault)
   return std::nullopt;
 }
 
-Replacement::Replacement(std::string path, std::string_view bytes)
+Replacement::Replacement(std::string path, std::string_view bytes, bool synced)
     : path_(std::move(path)), temporary_(path_ + ".tmp") {
   const OpenFile file(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync()) Fail();
+  if (!file.IsOpen() || !file.WriteAll(bytes) || (synced && !file.Sync())) Fail();
 }
 
 Replacement::~Replacement() {
@@ -109,6 +109,40 @@ void Replacement::Fail() {
 
 void SyncFolderOf(const std::string& path) {
   OpenFile(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+BackgroundSync::BackgroundSync() : thread_([this] { Work(); }) {}
+
+BackgroundSync::~BackgroundSync() {
+  {
+    const std::scoped_lock lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_one();
+  thread_.join();
+}
+
+void BackgroundSync::Sync(const std::string& path) {
+  {
+    const std::scoped_lock lock(mutex_);
+    if (std::ranges::find(waiting_, path) == waiting_.end()) waiting_.push_back(path);
+  }
+  changed_.notify_one();
+}
+
+void BackgroundSync::Work() {
+  for (;;) {
+    std::vector<std::string> paths;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      paths = std::exchange(waiting_, {});
+    }
+    // Whatever the file holds by now, which is at least what was asked for.
+    for (const std::string& path : paths) OpenFile(path, O_RDONLY | O_NONBLOCK).Sync();
+    for (const std::string& path : paths) SyncFolderOf(path);
+  }
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes) {

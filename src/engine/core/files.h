@@ -1,9 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -26,7 +30,9 @@ void ReplaceFile(const std::string& path, std::string_view bytes);
 // replacement that is never committed leaves the old file. Both halves throw std::system_error.
 class Replacement {
  public:
-  Replacement(std::string path, std::string_view bytes);
+  // Unless `synced`, the new bytes reach the disk when the system writes them out, or when a
+  // BackgroundSync gets to them; a process that is killed loses nothing by it, only a power cut.
+  Replacement(std::string path, std::string_view bytes, bool synced = true);
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
   ~Replacement();
@@ -44,6 +50,28 @@ class Replacement {
 
 // Makes renames in the folder of `path` last through a power cut.
 void SyncFolderOf(const std::string& path);
+
+// Syncs files, and their folders, on a thread of its own, so that the frame that replaced them need
+// not wait for the disk. It finishes what it was given before it goes.
+class BackgroundSync {
+ public:
+  BackgroundSync();
+  BackgroundSync(const BackgroundSync&) = delete;
+  BackgroundSync& operator=(const BackgroundSync&) = delete;
+  ~BackgroundSync();
+
+  // From any thread; never waits for the disk.
+  void Sync(const std::string& path);
+
+ private:
+  void Work();
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> waiting_;
+  bool closing_ = false;
+  std::thread thread_;
+};
 
 // Renames a damaged file, of any kind, to its name with ".damaged" added, or ".damaged.1" and so on
 // once that is taken; never over an earlier copy. Of these copies the newest kDamagedCopiesKept

@@ -37,7 +37,8 @@ void SaveTogether(const std::vector<Contents>& files) {
   try {
     for (const Contents& file : files) {
       current = file.fileName;
-      replacements.emplace_back(DataPath(file.fileName), file.bytes);
+      // A kill leaves the old file or the new; the disk is left to a thread of its own.
+      replacements.emplace_back(DataPath(file.fileName), file.bytes, false);
     }
     for (std::size_t i = 0; i < replacements.size(); ++i) {
       current = files[i].fileName;
@@ -46,7 +47,9 @@ void SaveTogether(const std::vector<Contents>& files) {
   } catch (const std::system_error& error) {
     SaveTroubles::inst().ReportWrite(std::string(current), error);
   }
-  if (!files.empty()) SyncFolderOf(DataPath(files.front().fileName));
+  for (const Replacement& replacement : replacements) {
+    Singleton<BackgroundSync>().Sync(replacement.Path());
+  }
 }
 
 bool SetAside(std::string_view fileName, std::string_view reason) {

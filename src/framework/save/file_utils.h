@@ -19,10 +19,10 @@ struct Contents {
   std::string fileName;
   std::string bytes;
 };
-// Saves the files as one change: all are written and synced beside their old ones before the first
-// replaces its own, so that a kill leaves a mix of old and new only in the moment between two
-// renames. A failure is reported to SaveTroubles, and comes before any file was replaced unless a
-// rename failed.
+// Saves the files as one change: all are written beside their old ones before the first replaces
+// its own, so that a kill leaves a mix of old and new only in the moment between two renames. The
+// frame does not wait for the disk: a BackgroundSync does. A failure is reported to SaveTroubles,
+// and comes before any file was replaced unless a rename failed.
 void SaveTogether(const std::vector<Contents>& files);
 
 // Nothing only when there is no such file: one that cannot be read, or that is no plain file or too

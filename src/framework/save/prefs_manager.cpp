@@ -68,7 +68,15 @@ std::optional<std::string> PrefsManager::TakeContents() {
 void PrefsManager::SaveSoon() { saveAsked_ = true; }
 
 void PrefsManager::SaveIfAsked() {
-  if (saveAsked_ && hasInit_) ManualySave();
+  if (!saveAsked_) return;
+  std::vector<FileUtils::Contents> files;
+  if (!hasInit_) {
+    saveAsked_ = false;
+  } else if (std::optional<std::string> contents = TakeContents()) {
+    files.push_back({SaveFileName, std::move(*contents)});
+  }
+  Guarded([&] { gatherAtFrameEnd(files); });
+  FileUtils::SaveTogether(files);
 }
 
 PrefsModel& PrefsManager::Model() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/delegate.h"
 #include "framework/engine_names.h"
+#include "framework/save/file_utils.h"
 
 namespace quib {
 
@@ -37,6 +38,9 @@ class PrefsManager : public engine::Tracked {
 
   // Raised as ManualySave begins, for whoever stores its state only now and then.
   Event<> beforeSave;
+  // Raised at the end of a frame that asked for a save, for other files to be saved in the same
+  // change as this one (FileUtils::SaveTogether).
+  Event<std::vector<FileUtils::Contents>&> gatherAtFrameEnd;
 
   std::string GetString(std::string_view key, std::string_view fallback = "");
   int GetInt(std::string_view key, int fallback = 0);
