@@ -156,15 +156,16 @@ BENCHMARK_CAPTURE(WholeFrame, OpenGL, DisplayKind::Offscreen)->Apply(OneLevelOfE
 void SaveFrame(benchmark::State& state) {
   constexpr int kLevel = 102;
   for (auto _ : state) {
-    Playtest game;
-    playtest::EnterLevel(game, kLevel);
+    // Before the game, which raises beforeSave as it goes.
     double began = 0;
     double longest = 0;
     double longestSaving = 0;
     int saves = 0;
     bool saving = false;
-    PrefsManager::inst().beforeSave.Add({&game, [&] { saving = true; }});
     const Stopwatch watch;
+    Playtest game;
+    playtest::EnterLevel(game, kLevel);
+    PrefsManager::inst().beforeSave.Add({&game, [&] { saving = true; }});
     Engine::Current().Schedule(Phase::Input, {&game, [&] { began = watch.Ms(); }});
     Engine::Current().Schedule(Phase::Destruction, {&game, [&] {
                                                       const double frame = watch.Ms() - began;
