@@ -90,6 +90,23 @@ TEST(StartUp, SavesAtAPauseAndIgnoresOneThatAnAdCaused) {
   EXPECT_THAT(ReadFile(DataPath("prefsData.txt")).value_or(""), HasSubstr("is_showed_story"));
 }
 
+// An exception before the home screen ends the run with it, rather than leave an empty window; one
+// after it does not.
+TEST(StartUp, EndsWithTheReasonWhenAnExceptionKeepsItFromHome) {
+  const auto door = [] { throw MissingObject("the door"); };
+  {
+    playtest::Playtest game(
+        {.beforeStart = [&] { Engine::Current().Schedule(Phase::FrameHooks, door); }});
+    EXPECT_THROW(game.Run("wait 1"), playtest::Failure);
+    EXPECT_EQ(Engine::Current().AbortReason(), "the game cannot start: missing object: the door");
+  }
+  playtest::Playtest game;
+  game.Run("until HOME");
+  Engine::Current().Schedule(Phase::FrameHooks, door);
+  EXPECT_THROW(game.Run("wait 1"), playtest::Failure);
+  EXPECT_FALSE(Engine::Current().AbortReason());
+}
+
 // The player's own files, and what may have become of one of them.
 TEST(StartUp, ReachesHomeWhateverHasBecomeOfAFileInTheDataFolder) {
   namespace fs = std::filesystem;
