@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "bench/measures.h"
 #include "data/running/game_model.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/tilemap/map_object.h"
 #include "framework/res/res.h"
+#include "framework/save/prefs_manager.h"
 #include "framework/save/quality.h"
 #include "level/controller/game_controller.h"
 #include "tools/playtest/player.h"
@@ -160,6 +162,43 @@ void OneLevelOfEachWorld(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK_CAPTURE(WholeFrame, Software, DisplayKind::Software)->Apply(OneLevelOfEachWorld);
 BENCHMARK_CAPTURE(WholeFrame, OpenGL, DisplayKind::Offscreen)->Apply(OneLevelOfEachWorld);
+
+// The longest frame, in real time, of a level's road from play through the door and the first
+// reward to the result, where the game saves the level's progress and what it paid; against a frame
+// of the level's rate.
+void SaveFrame(benchmark::State& state) {
+  constexpr int kLevel = 102;
+  for (auto _ : state) {
+    // Before the game, which raises beforeSave as it goes.
+    double began = 0;
+    double longest = 0;
+    double longestSaving = 0;
+    int saves = 0;
+    bool saving = false;
+    const Stopwatch watch;
+    Playtest game;
+    playtest::EnterLevel(game, kLevel);
+    PrefsManager::inst().beforeSave.Add({&game, [&] { saving = true; }});
+    Engine::Current().Schedule(Phase::Input, {&game, [&] { began = watch.Ms(); }});
+    Engine::Current().Schedule(Phase::Destruction, {&game, [&] {
+                                                      const double frame = watch.Ms() - began;
+                                                      longest = std::max(longest, frame);
+                                                      if (std::exchange(saving, false)) {
+                                                        longestSaving =
+                                                            std::max(longestSaving, frame);
+                                                        ++saves;
+                                                      }
+                                                    }});
+    PlayRoute(game, kLevel);
+    game.Run("until FIRST_REWARD \n tap FIRST_REWARD btnClaim \n until COMPLETE \n wait 1");
+    state.counters["longest_ms"] = longest;
+    state.counters["longest_saving_ms"] = longestSaving;
+    state.counters["saves"] = saves;
+    state.SetLabel(fmt::format("level {}, budget {:.1f} ms", kLevel,
+                               1000.0 / Engine::Current().targetFrameRate));
+  }
+}
+BENCHMARK(SaveFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Levels of all six worlds, gone round in turn. The 10th level entered is the first entered a
 // second time, so that the 10th and the 100th come after the same levels: the texture caches,

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/host/display.h"
+#include "engine/host/folders.h"
 
 namespace quib {
 
@@ -20,7 +21,7 @@ inline void AddSizeOption(CLI::App& command, engine::PixelSize& size) {
 }
 
 // Reads the options and runs the program. Returns its exit status: after one line on the standard
-// error stream, 2 for bad usage and 1 for any other failure.
+// error stream, 2 for bad usage and 1 for any other failure, such as a data folder in use.
 template <class Program>
 int RunProgram(CLI::App& command, int argc, char** argv, Program program) {
   const auto fail = [&](const std::exception& error, int status) {
@@ -34,6 +35,10 @@ int RunProgram(CLI::App& command, int argc, char** argv, Program program) {
     return command.exit(help);
   } catch (const CLI::ParseError& error) {
     return fail(error, 2);
+  } catch (const engine::DataFolderInUse& error) {
+    std::fprintf(stderr, "Quib is already running with this data folder: %s\n",
+                 error.Folder().c_str());
+    return 1;
   } catch (const std::exception& error) {
     return fail(error, 1);
   }

@@ -32,6 +32,8 @@ void Play(const Options& options) {
   const std::string resources = BuiltResourceFolder();
   const std::string data =
       options.dataFolder.empty() ? DefaultDataFolder("quib") : options.dataFolder;
+  // Before anything in the folder is read or written.
+  const DataFolderLock lock(data);
   PrepareDataFolder(data);
 
   Engine engine({.clock = std::make_shared<SystemClock>(),

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "framework/messages/message.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/immutable.h"
 #include "tests/support/test_game.h"
 
 namespace quib {
@@ -88,6 +90,23 @@ TEST(StartUp, SavesAtAPauseAndIgnoresOneThatAnAdCaused) {
   EXPECT_THAT(ReadFile(DataPath("prefsData.txt")).value_or(""), HasSubstr("is_showed_story"));
 }
 
+// An exception before the home screen ends the run with it, rather than leave an empty window; one
+// after it does not.
+TEST(StartUp, EndsWithTheReasonWhenAnExceptionKeepsItFromHome) {
+  const auto door = [] { throw MissingObject("the door"); };
+  {
+    playtest::Playtest game(
+        {.beforeStart = [&] { Engine::Current().Schedule(Phase::FrameHooks, door); }});
+    EXPECT_THROW(game.Run("wait 1"), playtest::Failure);
+    EXPECT_EQ(Engine::Current().AbortReason(), "the game cannot start: missing object: the door");
+  }
+  playtest::Playtest game;
+  game.Run("until HOME");
+  Engine::Current().Schedule(Phase::FrameHooks, door);
+  EXPECT_THROW(game.Run("wait 1"), playtest::Failure);
+  EXPECT_FALSE(Engine::Current().AbortReason());
+}
+
 // The player's own files, and what may have become of one of them.
 TEST(StartUp, ReachesHomeWhateverHasBecomeOfAFileInTheDataFolder) {
   namespace fs = std::filesystem;
@@ -120,6 +139,21 @@ TEST(StartUp, ReachesHomeWhateverHasBecomeOfAFileInTheDataFolder) {
          fs::remove(file);
          fs::create_directories(file / "inside");
        }},
+      {"fifo",
+       [](const fs::path& file) {
+         fs::remove(file);
+         ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+       }},
+      {"endless",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_symlink("/dev/zero", file);
+       }},
+      {"noise, with a folder where its first copy would go",
+       [&](const fs::path& file) {
+         ReplaceFile(file, noise(100));
+         fs::create_directories(file.string() + ".damaged/inside");
+       }},
   };
   // Nothing is unreadable to the superuser.
   if (geteuid() != 0) {
@@ -138,13 +172,25 @@ TEST(StartUp, ReachesHomeWhateverHasBecomeOfAFileInTheDataFolder) {
       EXPECT_NO_THROW(game.Restart());
       EXPECT_EQ(LevelManager::inst().IsLevelComplete(3), name != "LevelManager");
       if (name != "prefsData.txt") EXPECT_EQ(TestGame::Count(ItemType::GEM), kGems);
-      fs::permissions(folder / name, fs::perms::owner_all, fs::perm_options::add);
+      const fs::file_type type = fs::symlink_status(folder / name).type();
+      if (name == "remote-config.json") {
+        if (damage == "fifo" || damage == "endless") {
+          EXPECT_THAT(ReadFile(folder / "player.log").value_or(""),
+                      HasSubstr("remote-config.json is not a plain file, and is ignored"));
+        }
+      } else {
+        // Whatever the game writes is a plain file again, or not there yet.
+        EXPECT_TRUE(type == fs::file_type::regular || type == fs::file_type::not_found) << name;
+      }
+      EXPECT_FALSE(TestGame::Shows(WindowId::DIALOG)) << "nothing stands in the way of saving";
+      std::error_code gone;
+      fs::permissions(folder / name, fs::perms::owner_all, fs::perm_options::add, gone);
     }
   }
   fs::remove_all(played);
 }
 
-// A save that finds the disk full fails aloud, and leaves the files as they were.
+// A save that finds the disk full tells the player once, and leaves the files as they were.
 TEST(StartUp, AFullDiskLosesNothingThatWasSaved) {
   constexpr int kGems = 321;
   TestGame game;
@@ -154,12 +200,39 @@ TEST(StartUp, AFullDiskLosesNothingThatWasSaved) {
   {
     const FullDisk full(0);
     TestGame::SetCount(ItemType::GEM, 5);
-    EXPECT_THROW(game.Run("suspend 6"), playtest::Failure);
-    EXPECT_THROW(game.Driver().Quit(), playtest::Failure);
+    game.Run("suspend 6 \n until DIALOG");
+    EXPECT_THAT(TestGame::Text(WindowId::DIALOG, "info"),
+                HasSubstr("Your progress cannot be saved: the disk is full."));
+    game.Run("tap DIALOG btnYes \n wait 1 \n suspend 6 \n wait 1");
+    EXPECT_FALSE(TestGame::Shows(WindowId::DIALOG)) << "once";
+    game.Driver().Quit();
   }
   game.Restart();
   EXPECT_TRUE(LevelManager::inst().IsLevelComplete(3));
   EXPECT_THAT(TestGame::Count(ItemType::GEM), testing::AnyOf(kGems, 5));
+}
+
+// A damaged file that cannot be set aside is left as it stands; the game plays on without saving,
+// and says why.
+TEST(StartUp, PlaysOnWithoutSavingOverADamagedFileThatCannotBeSetAside) {
+  for (const std::string name : {"prefsData.txt", "LevelManager"}) {
+    TestGame game;
+    TestGame::CompleteLevelsUpTo(3);
+    const std::string path = game.Driver().DataFolder() + "/" + name;
+    game.Driver().Quit();
+    ReplaceFile(path, "{}");
+    const Immutable fixed(path);
+    if (!fixed.Held()) GTEST_SKIP() << "files cannot be made immutable here";
+    EXPECT_NO_THROW(game.Restart());
+    EXPECT_EQ(LevelManager::inst().IsLevelComplete(3), name != "LevelManager") << name;
+    game.Run("until DIALOG");
+    EXPECT_THAT(TestGame::Text(WindowId::DIALOG, "info"),
+                HasSubstr("a damaged save file cannot be moved out of the way"));
+    EXPECT_THAT(TestGame::Text(WindowId::DIALOG, "info"), HasSubstr(name));
+    game.Run("tap DIALOG btnYes \n suspend 6 \n wait 1");
+    game.Driver().Quit();
+    EXPECT_EQ(ReadFile(path), "{}") << name;
+  }
 }
 
 TEST(Home, ChoosesTheFrameRateForTheDeviceOnce) {

@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 
 #include "framework/save/file_utils.h"
 #include "framework/save/prefs_manager.h"
+#include "framework/save/save_trouble.h"
 #include "framework/save/stored_dictionary.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/immutable.h"
 #include "tests/support/test_engine.h"
 
 namespace quib {
@@ -54,38 +58,110 @@ TEST_F(SaveFile, IsWrittenOnlyOnRequestAndInItsFixedForm) {
 }
 
 TEST_F(SaveFile, KeepsWhatAnotherWriterStored) {
-  ReplaceFile(Path(), R"({"Extra": 1, "FloatData": [{"Value": 0.25, "Key": "x"}],
-      "StringData": [{"Key": "gaps", "Value": "1,,2"}, {"Key": "none", "Value": ""}]})");
+  ReplaceFile(Path(), R"({"Extra": {"b": [1]}, "FloatData": [{"Value": 0.25, "Key": "x"}],
+      "StringData": [{"Key": "gaps", "Value": "1,,2"}, {"Key": "none", "Value": ""}],
+      "IntData": [], "UintData": [], "BoolData": []})");
   EXPECT_THAT(Prefs().GetStringArray("gaps"), ElementsAre("1", "", "2"));
   EXPECT_THAT(Prefs().GetIntArray("gaps"), IsEmpty());
   EXPECT_THAT(Prefs().GetStringArray("none"), IsEmpty());
   Prefs().SetBool("saved at once", true);
   EXPECT_THAT(Stored(), testing::HasSubstr(R"([{"Key":"x","Value":0.25}])"));
+  EXPECT_THAT(Stored(), testing::EndsWith(R"(,"Extra":{"b":[1]}})"));
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged"));
 }
 
+// Each damaged file is set aside as it stands, beside the earlier ones, of which the newest stay.
 TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeStartingAfresh) {
-  for (const std::string damaged :
-       {"", R"({"IntData":[{"Key":"a","Val)", "[]", "\xff\xfe",
-        R"({"IntData":[{"Key":"a","Value":"1"}]})", R"({"UintData":[{"Key":"a","Value":-1}]})"}) {
+  const std::string cutShort = std::string(R"({"StringData":[{"Key":"char_item","Value":")") +
+                               R"({\"1\":25,\"2\":30,\"3)" + R"("}],"IntData":[],"UintData":[],)" +
+                               R"("FloatData":[],"BoolData":[]})";
+  const std::vector<std::string> damages = {
+      "",
+      R"({"IntData":[{"Key":"a","Val)",
+      "[]",
+      "\xff\xfe",
+      R"({"IntData":[{"Key":"a","Value":"1"}]})",
+      R"({"UintData":[{"Key":"a","Value":-1}]})",
+      "{}",
+      R"({"a":"b"})",
+      R"({"stringData":[],"intData":[],"uintData":[],"floatData":[],"boolData":[]})",
+      R"({"StringData":{},"IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})",
+      cutShort,
+  };
+  for (const std::string& damaged : damages) {
     game.Restart();
     ReplaceFile(Path(), damaged);
     EXPECT_EQ(Prefs().GetInt("a", 5), 5) << damaged;
     EXPECT_EQ(Stored(), kEmptyModel);
-    EXPECT_EQ(ReadFile(Path() + ".damaged"), damaged);
+    EXPECT_TRUE(game.Logged("prefsData.txt is damaged")) << damaged;
+  }
+  // Copies 0 to 5 have gone, and no copy was ever written over.
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged"));
+  for (std::size_t copy = 1; copy < damages.size(); ++copy) {
+    const std::optional<std::string> kept = ReadFile(Path() + ".damaged." + std::to_string(copy));
+    EXPECT_EQ(kept, copy + 5 < damages.size() ? std::nullopt : std::optional(damages[copy]))
+        << copy;
   }
 }
 
-TEST_F(SaveFile, OneThatCannotBeReadIsSetAsideUntouched) {
-  std::filesystem::create_directories(Path() + "/inside");
-  EXPECT_THROW(FileUtils::ReadDataFile("prefsData.txt"), std::runtime_error);
-  Prefs().Initialize(false);
-  EXPECT_EQ(Prefs().GetInt("a", 5), 5);
-  EXPECT_EQ(Stored(), kEmptyModel);
-  EXPECT_TRUE(std::filesystem::is_directory(Path() + ".damaged/inside"));
-  EXPECT_TRUE(game.Logged("The save file cannot be read"));
+TEST_F(SaveFile, OneThatIsNoPlainFileIsSetAsideUntouchedAndNeverWaitedOn) {
+  namespace fs = std::filesystem;
+  const std::pair<const char*, std::function<void()>> kinds[] = {
+      {"folder", [] { fs::create_directories(Path() + "/inside"); }},
+      {"fifo", [] { ASSERT_EQ(mkfifo(Path().c_str(), 0644), 0); }},
+      {"endless", [] { fs::create_symlink("/dev/zero", Path()); }},
+      {"too large", [] { fs::resize_file(Path(), kLargestReadBytes + 1); }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    game.Restart();
+    fs::remove(Path());
+    if (std::string_view(kind) == "too large") ReplaceFile(Path(), "");
+    make();
+    const fs::file_type type = fs::symlink_status(Path()).type();
+    EXPECT_THROW(FileUtils::ReadDataFile("prefsData.txt"), std::runtime_error) << kind;
+    Prefs().Initialize(false);
+    EXPECT_EQ(Prefs().GetInt("a", 5), 5);
+    EXPECT_EQ(Stored(), kEmptyModel);
+    EXPECT_EQ(fs::symlink_status(Path() + ".damaged").type(), type) << kind;
+    EXPECT_TRUE(game.Logged("prefsData.txt is damaged")) << kind;
+    fs::remove_all(Path() + ".damaged");
+  }
 }
 
-TEST_F(SaveFile, AWriteCutShortAtAnyByteLeavesTheOldFile) {
+TEST_F(SaveFile, ADamagedOneThatCannotBeSetAsideIsNeitherReadNorWrittenOver) {
+  ReplaceFile(Path(), "{}");
+  const Immutable fixed(Path());
+  if (!fixed.Held()) GTEST_SKIP() << "files cannot be made immutable here";
+  Prefs().Initialize(false);
+  EXPECT_EQ(Prefs().GetInt("a", 5), 5);
+  Prefs().SetInt("a", 1);
+  Prefs().ManualySave();
+  EXPECT_EQ(Stored(), "{}");
+  EXPECT_EQ(Prefs().GetInt("a"), 1);
+  const std::optional<SaveTrouble> trouble = SaveTroubles::inst().TakeUntold();
+  ASSERT_TRUE(trouble);
+  EXPECT_EQ(trouble->kind, SaveTrouble::Kind::Damaged);
+  EXPECT_EQ(trouble->file, "prefsData.txt");
+  EXPECT_FALSE(SaveTroubles::inst().TakeUntold());
+}
+
+TEST_F(SaveFile, IsWrittenOnceAtTheEndOfAFrameThatAskedForIt) {
+  Prefs().Initialize(false);
+  int writes = 0;
+  Prefs().beforeSave.Add(Unowned([&writes] { ++writes; }));
+  Prefs().SetInt("coins", 1);
+  Prefs().SaveSoon();
+  Prefs().SetInt("coins", 2);
+  Prefs().SaveSoon();
+  EXPECT_EQ(Stored(), kEmptyModel);
+  game.RunFrames(1);
+  EXPECT_EQ(writes, 1);
+  EXPECT_THAT(Stored(), testing::HasSubstr(R"({"Key":"coins","Value":2})"));
+  game.RunFrames(3);
+  EXPECT_EQ(writes, 1);
+}
+
+TEST_F(SaveFile, AWriteCutShortAtAnyByteLeavesTheOldFileAndIsReported) {
   const auto progress = [](int world) {
     nrbf::Graph graph;
     graph.SetRoot(graph.AddObject("Root", {nrbf::NullableInt("world", world)}));
@@ -98,11 +174,15 @@ TEST_F(SaveFile, AWriteCutShortAtAnyByteLeavesTheOldFile) {
 
   for (rlim_t bytes = 0; bytes <= sizeof kEmptyModel; ++bytes) {
     const FullDisk full(bytes);
-    EXPECT_THROW(Prefs().ManualySave(), std::system_error);
+    Prefs().ManualySave();
     EXPECT_THROW(FileUtils::SaveProtoFile("progress", progress(2)), std::system_error);
     ASSERT_EQ(Stored(), kEmptyModel);
     ASSERT_EQ(FileUtils::LoadProtoFile("progress").value().Root("Root").Int("world"), 1);
   }
+  const std::optional<SaveTrouble> trouble = SaveTroubles::inst().TakeUntold();
+  ASSERT_TRUE(trouble);
+  EXPECT_EQ(trouble->kind, SaveTrouble::Kind::DiskFull);
+  EXPECT_TRUE(game.Logged("prefsData.txt cannot be saved"));
 }
 
 TEST_F(SaveFile, AKillAtAnyMomentLeavesTheOldStateOrANewOne) {

@@ -40,8 +40,10 @@ void TestGame::Start(double now) {
         std::make_shared<TextAsset>(OverlaidTables(options_.tables, options_.sketches)));
     if (options_.beforeStart) options_.beforeStart();
   };
-  driver_.emplace(
-      playtest::Options{.dataFolder = dataFolder_.Path(), .now = now, .beforeStart = prepare});
+  driver_.emplace(playtest::Options{
+      .dataFolder = options_.dataFolder.empty() ? dataFolder_.Path() : options_.dataFolder,
+      .now = now,
+      .beforeStart = prepare});
   playtest::AwaitWindow(Driver(), WindowId::HOME);
 }
 

@@ -23,6 +23,8 @@ struct TestGameOptions {
   bool realLevels = false;
   // Runs on every new engine before the game starts: for the device, a failing ad network and such.
   std::function<void()> beforeStart;
+  // A folder to play in, as another run left it, rather than a fresh one.
+  std::string dataFolder;
 };
 
 // The whole game of a new player, started as far as its home window and played by real taps and

@@ -1,7 +1,14 @@
 #include "tools/playtest/playtest.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+
+#include "engine/host/folders.h"
 #include "engine/host/input.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/stage.h"
@@ -104,6 +111,33 @@ TEST(Playtest, FailsWhenTheGameLogsAnException) {
   Playtest game;
   Engine::Current().Schedule(Phase::FrameHooks, [] { throw MissingObject("door"); });
   EXPECT_THAT([&] { game.Run("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("door")));
+}
+
+// The second game stops with one line before it reads or writes anything in the folder.
+TEST(Playtest, RefusesADataFolderThatAnotherGameHolds) {
+  const TemporaryFolder folder;
+  const DataFolderLock held(folder.Path());
+  EXPECT_THROW(Playtest({.dataFolder = folder.Path()}), DataFolderInUse);
+
+  const std::string command =
+      ProgramFolder() + "/quib-playtest --data-dir " + folder.Path() + " - </dev/null 2>&1";
+  FILE* program = popen(command.c_str(), "r");
+  ASSERT_TRUE(program);
+  std::string output;
+  std::array<char, 256> chunk;
+  while (fgets(chunk.data(), chunk.size(), program)) output += chunk.data();
+  const int status = pclose(program);
+  EXPECT_EQ(output, "Quib is already running with this data folder: " + folder.Path() + "\n");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  const auto entries = std::filesystem::directory_iterator(folder.Path());
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1) << "only the lock file";
+}
+
+TEST(Playtest, TakesAFolderThatAnEarlierGameLetGo) {
+  const TemporaryFolder folder;
+  Playtest({.dataFolder = folder.Path()}).Quit();
+  Playtest again({.dataFolder = folder.Path()});
+  again.Run("until HOME");
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ using namespace engine;
 Playtest::Playtest(Options options)
     : options_(std::move(options)), clock_(std::make_shared<VirtualClock>(options_.now)) {
   if (options_.dataFolder.empty()) options_.dataFolder = temporary_.emplace().Path();
+  // Before anything in the folder is read or written.
+  lock_.emplace(options_.dataFolder);
   PrepareDataFolder(options_.dataFolder);
   engine_.emplace(EngineSetup{.clock = clock_,
                               .seed = options_.seed,

@@ -13,6 +13,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/host/display.h"
+#include "engine/host/folders.h"
 
 namespace engine {
 class FramePacer;
@@ -77,6 +78,7 @@ class Playtest : public engine::Tracked {
 
   Options options_;
   std::optional<engine::TemporaryFolder> temporary_;
+  std::optional<engine::DataFolderLock> lock_;
   std::shared_ptr<engine::VirtualClock> clock_;
   std::vector<std::string> exceptions_;
   int lineNumber_ = 0;

@@ -4,6 +4,7 @@
 #include "app/window_table.h"
 #include "data/config/game_config.h"
 #include "data/config/local_cfg_manager.h"
+#include "data/lang/lang_proxy.h"
 #include "data/player/date_manager.h"
 #include "data/progress/level_manager.h"
 #include "engine/scene/fields.h"
@@ -14,8 +15,10 @@
 #include "framework/messages/message.h"
 #include "framework/res/res.h"
 #include "framework/save/prefs_manager.h"
+#include "framework/save/save_trouble.h"
 #include "framework/window/text_tool.h"
 #include "framework/window/ui_tool.h"
+#include "framework/window/win_tool.h"
 #include "services/ads/ad_tool.h"
 #include "services/remote_switches.h"
 
@@ -61,6 +64,25 @@ class GameInit final : public Component {
   void OnApplicationQuit() override { Save(); }
 
  private:
+  // Once the home screen or the map is up, the player is told why progress cannot be saved.
+  void OnFrame() override {
+    if (!WinTool::IsShowing(WindowId::HOME) && !WinTool::IsShowing(WindowId::LOBBY)) return;
+    if (const std::optional<SaveTrouble> trouble = SaveTroubles::inst().TakeUntold()) {
+      TellSaveTrouble(*trouble);
+    }
+  }
+
+  static void TellSaveTrouble(const SaveTrouble& trouble) {
+    const LangProxy& texts = LangProxy::inst();
+    const char* why = trouble.kind == SaveTrouble::Kind::Damaged    ? "LB_Save_Trouble_Damaged"
+                      : trouble.kind == SaveTrouble::Kind::DiskFull ? "LB_Save_Trouble_Disk_Full"
+                                                                    : "LB_Save_Trouble_Unwritable";
+    const std::string text = texts.getText(
+        "LB_Save_Trouble",
+        {{"why", texts.getText(why)}, {"file", trouble.file}, {"detail", trouble.detail}});
+    WinTool::ShowDialog(text, GameDefine::DialogType::Yes, "LB_Save_Trouble_OK", {});
+  }
+
   static void Save() {
     if (PrefsManager::inst().hasInit()) PrefsManager::inst().ManualySave();
   }

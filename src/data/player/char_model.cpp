@@ -108,7 +108,9 @@ void CharModel::Announce(const char* event, ItemId itemType, int cnt, std::strin
                                       {AnalyticsDefine::VOL, cnt}});
   }
   SendEvent(CharEvent::ITEM_UPDATE, itemType.value);
-  SaveItemData();
+  StoreItems();
+  // What is picked up in play is saved with the level's result, or at a pause.
+  if (source != EnumName(AnalyticsPlace::CollectInGame)) PrefsManager::inst().SaveSoon();
 }
 
 int CharModel::GemsForCoins() const {
@@ -127,6 +129,11 @@ bool CharModel::ExchangeExtraCoinToGem() {
 }
 
 void CharModel::SaveItemData() {
+  StoreItems();
+  PrefsManager::inst().SaveSoon();
+}
+
+void CharModel::StoreItems() {
   PrefsManager::inst().SetString(PrefsKey::CHAR_ITEM, JsonUtlis::DicToJson(dicItem_));
 }
 

@@ -21,7 +21,8 @@ enum class CharEvent { ITEM_UPDATE, ITEM_SALE_UPDATE };
 
 // The player's inventory, in which currencies, boosts and hero pieces are all items, and a few
 // flags. It answers CLAIM_REWARD and EXCHANGE_ITEM. A `source` says, for analytics, where an item
-// came from or went: the name of an AnalyticsPlace or another short word.
+// came from or went: the name of an AnalyticsPlace or another short word. Every change but a
+// pick-up in play (CollectInGame) has the save file written at the frame's end.
 class CharModel : public ModelBase<CharEvent> {
  public:
   // Needs the save file.
@@ -43,6 +44,7 @@ class CharModel : public ModelBase<CharEvent> {
   bool IsCanExchange() const;
   bool ExchangeExtraCoinToGem();
 
+  // Into the save file, which is written at this frame's end.
   void SaveItemData();
   void SavePlayTime();
   // The start of the running vitality period, in UTC seconds; 0 when there is none.
@@ -60,6 +62,8 @@ class CharModel : public ModelBase<CharEvent> {
   using Entry = std::pair<int, int>;  // item type and count
 
   void ChangeCount(ItemId itemType, int64_t change);
+  // Into the save file's memory only.
+  void StoreItems();
   void Announce(const char* event, ItemId itemType, int cnt, std::string_view source);
   int GemsForCoins() const;
   void OnClaimReward(const Payload& payload);

@@ -77,8 +77,11 @@ void LevelManager::SetLevelComplete(int levelId) {
 void LevelManager::SetLevelInfo(const GAME_LEVEL_DATA& data) {
   LevelInfo* level = Find(data.level);
   if (!level) throw MissingObject(fmt::format("Progress of level {}", data.level));
-  CharModel::inst().AddItemCnt(ItemType::STAR, data.stars - level->m_starsCnt,
-                               EnumName(AnalyticsPlace::LevelComplete));
+  // Nothing for a record that is stored again.
+  if (data.stars != level->m_starsCnt) {
+    CharModel::inst().AddItemCnt(ItemType::STAR, data.stars - level->m_starsCnt,
+                                 EnumName(AnalyticsPlace::LevelComplete));
+  }
   level->m_starsCnt = data.stars;
   for (const int itemId : data.starIndexs) level->SetLevelItemStatus(itemId, true);
   HandleLevelStatus();
@@ -126,6 +129,8 @@ bool LevelManager::IsLevelFirstRewardGot(int levelId) const {
 
 void LevelManager::SetLevelFirstRewardGot(int levelId) {
   if (LevelInfo* level = Find(levelId)) level->m_isGotFirstRw = true;
+  // With the reward's pay, which the save file holds.
+  SaveData();
 }
 
 bool LevelManager::IsLevelRewardsBox(int levelId) const {

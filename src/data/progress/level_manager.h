@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/progress/level_info.h"
 #include "engine/core/engine.h"
+#include "framework/save/file_utils.h"
 
 namespace quib {
 
@@ -13,14 +15,19 @@ struct GAME_LEVEL_DATA;
 
 // The player's progress on every level, and the file that keeps it. For an id or a world without an
 // entry, queries answer false, 0 or null and setters do nothing. The file is written by Init,
-// SetLevelInfo, SetLevelRewardsBox and SaveData, and at quit; a write error reaches their caller.
+// SetLevelInfo, SetLevelFirstRewardGot, SetLevelRewardsBox and SaveData at the end of their frame,
+// and by Init and at quit at once, each time together with the save file; a write that fails is
+// reported to SaveTroubles.
 class LevelManager : public engine::Tracked {
  public:
   static LevelManager& inst() { return engine::Singleton<LevelManager>(); }
 
   // Builds the table from the level rows and the progress file. Needs the tables.
   void Init();
+  // At the end of this frame, together with the save file and once however often it is asked.
   void SaveData();
+  // At once, together with the save file.
+  void SaveNow();
   void ReadData(const UserPlayerInfo& record);
   UserPlayerInfo ConvertData() const;
 
@@ -95,6 +102,12 @@ class LevelManager : public engine::Tracked {
   int HighestLevelId(bool (*matches)(const LevelInfo&)) const;
   void MigrateBeginnerWorld();
 
+  std::optional<UserPlayerInfo> LoadProgress();
+  void AddToFrameSave(std::vector<FileUtils::Contents>& files);
+
+  bool saveAsked_ = false;
+  // The damaged file could not be set aside, so it must not be written over.
+  bool writesOff_ = false;
   std::deque<World> levelInfos_;  // worlds and their levels, in the order they were added
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "framework/defs/game_define.h"
 #include "framework/save/file_utils.h"
+#include "framework/save/prefs_manager.h"
 
 namespace quib {
 namespace {
@@ -19,20 +20,25 @@ constexpr int kGreenfieldWorld = static_cast<int>(GameConfigWorld::WORLD::GREENF
 constexpr int kFirstGreenfieldLevel = 101;
 constexpr int kBeginnerTutorial = 900000;
 
-// A file that cannot be read counts as missing, but is set aside rather than overwritten.
-std::optional<UserPlayerInfo> LoadProgress() {
+}  // namespace
+
+// A file that cannot be read counts as missing, but is set aside rather than overwritten; one that
+// cannot be set aside is left alone and never written over.
+std::optional<UserPlayerInfo> LevelManager::LoadProgress() {
+  std::string fault;
   try {
     if (const auto graph = FileUtils::LoadProtoFile(kProgressFile)) {
       return UserPlayerInfo::FromGraph(*graph);
     }
+    return std::nullopt;
   } catch (const std::runtime_error& error) {
-    LogError(std::string("The level progress is damaged: ") + error.what());
-    FileUtils::SetAside(kProgressFile);
+    fault = error.what();
   }
+  writesOff_ = !FileUtils::SetAside(kProgressFile, fault);
   return std::nullopt;
 }
 
-}  // namespace
+namespace {}  // namespace
 
 void LevelManager::Init() {
   levelInfos_.clear();
@@ -45,11 +51,35 @@ void LevelManager::Init() {
   if (const std::optional<UserPlayerInfo> record = LoadProgress()) ReadData(*record);
   HandleLevelStatus();
   // Not earlier: a quit during start-up would store an empty table over the player's progress.
-  Engine::Current().onQuit.Add({this, &LevelManager::SaveData});
-  SaveData();
+  Engine::Current().onQuit.Add({this, &LevelManager::SaveNow});
+  PrefsManager::inst().gatherAtFrameEnd.Add({this, &LevelManager::AddToFrameSave});
+  SaveNow();
 }
 
-void LevelManager::SaveData() { FileUtils::SaveProtoFile(kProgressFile, ConvertData().ToGraph()); }
+void LevelManager::SaveData() {
+  saveAsked_ = true;
+  PrefsManager::inst().SaveSoon();
+}
+
+void LevelManager::AddToFrameSave(std::vector<FileUtils::Contents>& files) {
+  if (std::exchange(saveAsked_, false) && !writesOff_) {
+    files.push_back({kProgressFile, nrbf::Write(ConvertData().ToGraph())});
+  }
+}
+
+// Together with the save file, which holds what the player was paid for the same change.
+void LevelManager::SaveNow() {
+  std::vector<FileUtils::Contents> files;
+  PrefsManager& prefs = PrefsManager::inst();
+  if (prefs.hasInit()) {
+    if (std::optional<std::string> contents = prefs.TakeContents()) {
+      files.push_back({PrefsManager::SaveFileName, std::move(*contents)});
+    }
+  }
+  saveAsked_ = false;
+  if (!writesOff_) files.push_back({kProgressFile, nrbf::Write(ConvertData().ToGraph())});
+  FileUtils::SaveTogether(files);
+}
 
 void LevelManager::ReadData(const UserPlayerInfo& record) {
   for (const UserLevelInfo& stored : record.levelInfos) {

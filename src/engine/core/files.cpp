@@ -1,13 +1,19 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -21,6 +27,16 @@ class OpenFile {
     if (fd_ >= 0) close(fd_);
   }
 
+  // Empty when the file can be read whole, else why not.
+  std::string RefusalToRead() const {
+    struct stat facts{};
+    if (fstat(fd_, &facts) != 0) return std::system_category().message(errno);
+    if (!S_ISREG(facts.st_mode)) return "it is not a plain file";
+    if (facts.st_size > static_cast<off_t>(kLargestReadBytes)) return "it is too large";
+    return {};
+  }
+
+  // Stops one byte beyond the limit, for a file that grows while it is read.
   std::optional<std::string> ReadAll() const {
     std::string bytes;
     std::array<char, 16384> chunk;
@@ -29,6 +45,7 @@ class OpenFile {
       if (count == 0) return bytes;
       if (count < 0 && errno != EINTR) return std::nullopt;
       if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
+      if (bytes.size() > kLargestReadBytes) return std::nullopt;
     }
   }
 
@@ -50,22 +67,119 @@ class OpenFile {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  const OpenFile file(path, O_RDONLY);
-  return file.IsOpen() ? file.ReadAll() : std::nullopt;
+std::optional<std::string> ReadFile(const std::string& path, std::string* fault) {
+  // Without O_NONBLOCK a FIFO would wait for a writer for ever.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  std::string refusal;
+  if (!file.IsOpen()) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    refusal = std::system_category().message(errno);
+  } else {
+    refusal = file.RefusalToRead();
+    if (refusal.empty()) {
+      if (std::optional<std::string> bytes = file.ReadAll()) return bytes;
+      refusal = "it cannot be read whole";
+    }
+  }
+  if (fault) *fault = std::move(refusal);
+  return std::nullopt;
+}
+
+Replacement::Replacement(std::string path, std::string_view bytes, bool synced)
+    : path_(std::move(path)), temporary_(path_ + ".tmp") {
+  const OpenFile file(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.IsOpen() || !file.WriteAll(bytes) || (synced && !file.Sync())) Fail();
+}
+
+Replacement::~Replacement() {
+  if (!committed_) unlink(temporary_.c_str());
+}
+
+void Replacement::Commit() {
+  if (rename(temporary_.c_str(), path_.c_str()) != 0) Fail();
+  committed_ = true;
+}
+
+void Replacement::Fail() {
+  const int reason = errno;
+  unlink(temporary_.c_str());
+  committed_ = true;
+  throw std::system_error(reason, std::generic_category(), "cannot write " + path_);
+}
+
+void SyncFolderOf(const std::string& path) {
+  OpenFile(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+BackgroundSync::BackgroundSync() : thread_([this] { Work(); }) {}
+
+BackgroundSync::~BackgroundSync() {
+  {
+    const std::scoped_lock lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_one();
+  thread_.join();
+}
+
+void BackgroundSync::Sync(const std::string& path) {
+  {
+    const std::scoped_lock lock(mutex_);
+    if (std::ranges::find(waiting_, path) == waiting_.end()) waiting_.push_back(path);
+  }
+  changed_.notify_one();
+}
+
+void BackgroundSync::Work() {
+  for (;;) {
+    std::vector<std::string> paths;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      paths = std::exchange(waiting_, {});
+    }
+    // Whatever the file holds by now, which is at least what was asked for.
+    for (const std::string& path : paths) OpenFile(path, O_RDONLY | O_NONBLOCK).Sync();
+    for (const std::string& path : paths) SyncFolderOf(path);
+  }
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes) {
-  const std::string temporary = path + ".tmp";
-  const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() ||
-      rename(temporary.c_str(), path.c_str()) != 0) {
-    const int reason = errno;
-    unlink(temporary.c_str());
-    throw std::system_error(reason, std::generic_category(), "cannot write " + path);
-  }
+  Replacement(path, bytes).Commit();
   // Makes the rename itself last through a power cut.
-  OpenFile(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+  SyncFolderOf(path);
+}
+
+std::string SetAsideDamaged(const std::string& path) {
+  namespace fs = std::filesystem;
+  const std::string base = path + ".damaged";
+  // The number of each copy there is; the plain name counts as 0.
+  std::vector<int> taken;
+  std::error_code ignored;
+  const fs::path folder = fs::path(path).parent_path();
+  const std::string prefix = fs::path(base).filename().string();
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name == prefix) {
+      taken.push_back(0);
+    } else if (name.starts_with(prefix + ".")) {
+      const std::optional<int> number = ParseInt(std::string_view(name).substr(prefix.size() + 1));
+      if (number && *number > 0) taken.push_back(*number);
+    }
+  }
+  std::ranges::sort(taken);
+  const std::string copy = taken.empty() ? base : base + "." + std::to_string(taken.back() + 1);
+  // Never over an earlier copy, even one made meanwhile.
+  if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) != 0) {
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot rename " + path + " to " + copy);
+  }
+  taken.push_back(taken.empty() ? 0 : taken.back() + 1);
+  for (std::size_t old = 0; old + kDamagedCopiesKept < taken.size(); ++old) {
+    fs::remove(taken[old] == 0 ? base : base + "." + std::to_string(taken[old]), ignored);
+  }
+  return copy;
 }
 
 std::string ProgramFolder() {

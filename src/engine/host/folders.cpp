@@ -1,10 +1,14 @@
 #include "engine/host/folders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/host/settings.h"
@@ -38,6 +42,33 @@ void PrepareDataFolder(const std::string& folder) {
     error.assign(errno, std::generic_category());
   }
   throw std::system_error(error, "cannot write to the data folder " + folder);
+}
+
+DataFolderInUse::DataFolderInUse(std::string folder)
+    : std::runtime_error("the data folder " + folder + " is in use by another process"),
+      folder_(std::move(folder)) {}
+
+DataFolderLock::DataFolderLock(const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const std::string path = (fs::path(folder) / kFile).string();
+  file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (file_ < 0) {
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot lock the data folder " + folder);
+  }
+  while (flock(file_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const int reason = errno;
+    close(file_);
+    if (reason == EWOULDBLOCK) throw DataFolderInUse(folder);
+    throw std::system_error(reason, std::generic_category(),
+                            "cannot lock the data folder " + folder);
+  }
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (file_ >= 0) close(file_);
 }
 
 std::string BuiltResourceFolder() {

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/engine.h"
+#include "engine/core/files.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,16 @@ PlayerLog::PlayerLog() {
 
 void PlayerLog::StartFile() {
   const std::string path = DataPath("player.log");
+  std::error_code missing;
+  if (const auto type = std::filesystem::status(path, missing).type();
+      type != std::filesystem::file_type::regular &&
+      type != std::filesystem::file_type::not_found) {
+    // Such as a FIFO, which would hold up the first line for ever.
+    try {
+      SetAsideDamaged(path);
+    } catch (const std::system_error&) {
+    }
+  }
   std::rename(path.c_str(), DataPath("player.old.log").c_str());
   file_ = std::ofstream(path);
   written_ = 0;

@@ -12,24 +12,29 @@ namespace engine {
 Preferences::Preferences() {
   if (Engine::Current().Setup().dataFolder.empty()) return;
   path_ = DataPath(kFile);
-  const auto text = ReadFile(path_);
-  if (!text) return;
-  std::string fault = "they are no table";
-  try {
-    Value stored = Value::Parse(*text, kFile);
-    if (stored.IsTable()) {
-      values_ = std::move(stored);
-      return;
+  std::string fault;
+  const auto text = ReadFile(path_, &fault);
+  if (!text && fault.empty()) return;
+  if (text) {
+    fault = "they are no table";
+    try {
+      Value stored = Value::Parse(*text, kFile);
+      if (stored.IsTable()) {
+        values_ = std::move(stored);
+        return;
+      }
+    } catch (const ContentError& error) {
+      fault = error.what();
     }
-  } catch (const ContentError& error) {
-    fault = error.what();
   }
-  // The next change writes over the file, so the damaged bytes are set aside first.
+  // The next change would write over the file, so it is set aside first.
   LogWarning("The preferences start afresh: " + fault);
   try {
-    ReplaceFile(path_ + ".damaged", *text);
+    SetAsideDamaged(path_);
   } catch (const std::system_error& error) {
-    LogError(std::string("The damaged preferences were not kept: ") + error.what());
+    LogError(std::string("The damaged preferences stay as they are, and changes are not saved: ") +
+             error.what());
+    path_.clear();
   }
 }
 

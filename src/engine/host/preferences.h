@@ -8,8 +8,9 @@
 namespace engine {
 
 // A few named values that outlast the run: Singleton<Preferences>(). Every change is written at
-// once to `kFile` in the data folder. A damaged file reads as empty and is kept beside it as
-// `kFile` + ".damaged"; a failed write is logged.
+// once to `kFile` in the data folder. A damaged file reads as empty and is set aside (see
+// SetAsideDamaged), or, when it cannot be, left alone and not written over; a failed write is
+// logged.
 class Preferences {
  public:
   static constexpr std::string_view kFile = "preferences.json";

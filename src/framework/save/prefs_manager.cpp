@@ -6,11 +6,38 @@
 #include "engine/core/text.h"
 #include "engine/core/value.h"
 #include "framework/save/file_utils.h"
+#include "framework/save/prefs_key.h"
 #include "framework/save/prefs_model.h"
+#include "framework/save/save_trouble.h"
 
 namespace quib {
 
-PrefsManager::PrefsManager() = default;
+namespace {
+
+// Values that are JSON texts of their own; one cut short means that the file is not as the game
+// wrote it.
+constexpr const char* kJsonTexts[] = {PrefsKey::CHAR_ITEM, PrefsKey::CHAR_ITEM_SALE_TIME,
+                                      PrefsKey::ACHIEVEMENT_JSON};
+
+void CheckJsonTexts(const PrefsModel& model) {
+  for (const char* key : kJsonTexts) {
+    const std::string* text = model.StringData.Find(key);
+    if (!text || text->empty()) continue;
+    try {
+      Value::Parse(*text);
+    } catch (const ContentError& error) {
+      throw std::runtime_error(std::string("the value of ") + key +
+                               " is cut short: " + error.what());
+    }
+  }
+}
+
+}  // namespace
+
+PrefsManager::PrefsManager() {
+  Engine::Current().Schedule(Phase::EndOfFrameRoutines, {this, &PrefsManager::SaveIfAsked});
+}
+
 PrefsManager::~PrefsManager() = default;
 
 PrefsManager& PrefsManager::inst() { return Singleton<PrefsManager>(); }
@@ -23,39 +50,56 @@ void PrefsManager::Initialize(bool autoSave, std::string codeword) {
 }
 
 void PrefsManager::ManualySave() {
+  if (const std::optional<std::string> contents = TakeContents()) {
+    FileUtils::SaveTogether({{SaveFileName, *contents}});
+  }
+}
+
+std::optional<std::string> PrefsManager::TakeContents() {
+  saveAsked_ = false;
   // A start that failed leaves the player's file as it found it.
-  if (Engine::Current().AbortReason()) return;
+  if (Engine::Current().AbortReason()) return std::nullopt;
   Guarded(beforeSave);
-  Write(Model());
+  PrefsModel& model = Model();
+  if (writesOff_) return std::nullopt;
+  return Scrambled(model.ToJson());
+}
+
+void PrefsManager::SaveSoon() { saveAsked_ = true; }
+
+void PrefsManager::SaveIfAsked() {
+  if (!saveAsked_) return;
+  std::vector<FileUtils::Contents> files;
+  if (!hasInit_) {
+    saveAsked_ = false;
+  } else if (std::optional<std::string> contents = TakeContents()) {
+    files.push_back({SaveFileName, std::move(*contents)});
+  }
+  Guarded([&] { gatherAtFrameEnd(files); });
+  FileUtils::SaveTogether(files);
 }
 
 PrefsModel& PrefsManager::Model() {
   if (model_) return *model_;
-  if (const std::optional<std::string> stored = ReadStored()) {
-    try {
-      model_ = std::make_unique<PrefsModel>(PrefsModel::FromJson(Scrambled(*stored)));
+  std::string fault;
+  try {
+    if (const std::optional<std::string> stored = FileUtils::ReadDataFile(SaveFileName)) {
+      PrefsModel read = PrefsModel::FromJson(Scrambled(*stored));
+      CheckJsonTexts(read);
+      model_ = std::make_unique<PrefsModel>(std::move(read));
       return *model_;
-    } catch (const ContentError&) {
-      FileUtils::KeepDamagedCopy(SaveFileName);
     }
+  } catch (const std::runtime_error& error) {
+    fault = error.what();
   }
   model_ = std::make_unique<PrefsModel>();
+  writesOff_ = !fault.empty() && !FileUtils::SetAside(SaveFileName, fault);
   Write(*model_);
   return *model_;
 }
 
-std::optional<std::string> PrefsManager::ReadStored() {
-  try {
-    return FileUtils::ReadDataFile(SaveFileName);
-  } catch (const std::runtime_error& error) {
-    LogError(std::string("The save file cannot be read: ") + error.what());
-    FileUtils::SetAside(SaveFileName);
-    return std::nullopt;
-  }
-}
-
 void PrefsManager::Write(const PrefsModel& model) const {
-  ReplaceFile(DataPath(SaveFileName), Scrambled(model.ToJson()));
+  if (!writesOff_) FileUtils::SaveTogether({{SaveFileName, Scrambled(model.ToJson())}});
 }
 
 void PrefsManager::Changed() {

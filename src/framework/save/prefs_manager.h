@@ -9,28 +9,38 @@
 
 #include "engine/core/delegate.h"
 #include "framework/engine_names.h"
+#include "framework/save/file_utils.h"
 
 namespace quib {
 
 struct PrefsModel;
 
 // The player's state as keys and values: held in memory, read on first use and written whole. Each
-// type has its own keys. Failures of the file system are thrown, and leave the old file whole.
-class PrefsManager {
+// type has its own keys. A file that the game did not write as it stands is set aside untouched and
+// started afresh. A write that fails leaves the old file whole and is reported to SaveTroubles.
+class PrefsManager : public engine::Tracked {
  public:
   static constexpr char SaveFileName[] = "prefsData.txt";
 
   PrefsManager();
-  ~PrefsManager();
+  ~PrefsManager() override;
   static PrefsManager& inst();
 
   // With `autoSave`, as before this call, every setter writes the file. A codeword scrambles it.
   void Initialize(bool autoSave, std::string codeword = "");
   bool hasInit() const { return hasInit_; }
   void ManualySave();
+  // Writes the file at the end of this frame, once however often it is asked.
+  void SaveSoon();
+  // What ManualySave would write, for one who saves it together with a file of its own; nothing
+  // when the file must be left as it is. Either way no save is still asked for.
+  std::optional<std::string> TakeContents();
 
   // Raised as ManualySave begins, for whoever stores its state only now and then.
   Event<> beforeSave;
+  // Raised at the end of a frame that asked for a save, for other files to be saved in the same
+  // change as this one (FileUtils::SaveTogether).
+  Event<std::vector<FileUtils::Contents>&> gatherAtFrameEnd;
 
   std::string GetString(std::string_view key, std::string_view fallback = "");
   int GetInt(std::string_view key, int fallback = 0);
@@ -51,8 +61,7 @@ class PrefsManager {
 
  private:
   PrefsModel& Model();
-  // A file that cannot be read is set aside, as if there were none.
-  static std::optional<std::string> ReadStored();
+  void SaveIfAsked();
   void Write(const PrefsModel& model) const;
   void Changed();
   std::string Scrambled(std::string text) const;
@@ -60,6 +69,9 @@ class PrefsManager {
   bool hasInit_ = false;
   bool autoSave_ = true;
   std::string codeword_;
+  bool saveAsked_ = false;
+  // The damaged file could not be set aside, so it must not be written over.
+  bool writesOff_ = false;
   std::unique_ptr<PrefsModel> model_;
 };
 

@@ -27,6 +27,13 @@ void ForEachList(Model& model, Visitor visit) {
   visit("BoolData", model.BoolData.items);
 }
 
+bool IsListName(std::string_view name) {
+  bool found = false;
+  PrefsModel model;
+  ForEachList(model, [&](std::string_view list, auto&) { found = found || list == name; });
+  return found;
+}
+
 }  // namespace
 
 PrefsModel PrefsModel::FromJson(std::string_view json) {
@@ -34,12 +41,18 @@ PrefsModel PrefsModel::FromJson(std::string_view json) {
   if (!document.IsTable()) document.Fail("expected an object");
   PrefsModel model;
   ForEachList(model, [&](std::string_view name, auto& items) {
-    for (const Value& entry : document[name].Items()) {
+    // The game always writes all five: a file without one is not its own.
+    const Value& list = document.At(name);
+    if (!list.IsList()) list.Fail("expected a list");
+    for (const Value& entry : list.Items()) {
       auto& item = items.emplace_back();
       item.key = entry.At("Key").AsText();
       if (!entry["Value"].IsNull()) Read(entry["Value"], item.value);
     }
   });
+  for (const Value::Member& member : document.Members()) {
+    if (!IsListName(member.name)) model.others.push_back({member.name, member.value.ToJson()});
+  }
   return model;
 }
 
@@ -51,6 +64,7 @@ std::string PrefsModel::ToJson() const {
       list.Append(Value::Table({{"Key", item.key}, {"Value", item.value}}));
     }
   });
+  for (const auto& [name, json] : others) document.Set(name, Value::Parse(json));
   return document.ToJson();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quib {
@@ -49,6 +50,8 @@ struct PrefsModel {
   // The game stores none, but keeps those it finds.
   PrefsItems<double> FloatData;
   PrefsItems<bool> BoolData;
+  // Members of other writers, by name, as JSON: kept, and written after the five lists.
+  std::vector<std::pair<std::string, std::string>> others;
 };
 
 }  // namespace quib

@@ -193,7 +193,12 @@ void GameController::GameWin() {
   PlayJingle(SOUNDID::SOUND_GAME_WIN);
   Message::Send(MsgType::PASS_NORMAL_LEVEL);
   RateModel::inst().UnlockRate(GameModel::inst().CurLevel());
-  if (LevelManager::inst().IsLevelFirstRewardGot(levelId_)) {
+  // Saved at the door, before the first reward can be paid: the complete window, which records it
+  // again, may never be reached.
+  const bool firstRewardGot = LevelManager::inst().IsLevelFirstRewardGot(levelId_);
+  LevelManager::inst().SetLevelComplete(GameModel::inst().CurLevel());
+  GameModel::inst().SaveLevelModel();
+  if (firstRewardGot) {
     WinTool::OpenWindow(WindowId::COMPLETE, {true});
   } else {
     WinTool::OpenWindow(WindowId::FIRST_REWARD, {&LevelConfig()});

@@ -6,6 +6,8 @@
 #include "engine/host/folders.h"
 #include "engine/host/player_log.h"
 #include "engine/host/preferences.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/immutable.h"
 #include "tests/support/test_engine.h"
 
 namespace engine {
@@ -45,10 +47,21 @@ TEST(Preferences, ReadAsUnsetFromADamagedFileAndKeepItsBytes) {
 
 TEST(Preferences, KeepAValueThatCannotBeSavedAndSaySo) {
   const TestEngine engine;
-  std::filesystem::create_directory(DataPath(Preferences::kFile));
+  const FullDisk full(0);
   Singleton<Preferences>().SetInt("mute", 1);
   EXPECT_EQ(Singleton<Preferences>().GetInt("mute"), 1);
   EXPECT_TRUE(engine.Logged("not saved"));
+}
+
+TEST(Preferences, LeaveADamagedFileThatCannotBeSetAsideAsItIs) {
+  const TestEngine engine;
+  ReplaceFile(DataPath(Preferences::kFile), "[1]");
+  const Immutable fixed(DataPath(Preferences::kFile));
+  if (!fixed.Held()) GTEST_SKIP() << "files cannot be made immutable here";
+  Singleton<Preferences>().SetInt("mute", 1);
+  EXPECT_EQ(Singleton<Preferences>().GetInt("mute"), 1);
+  EXPECT_EQ(ReadFile(DataPath(Preferences::kFile)), "[1]");
+  EXPECT_TRUE(engine.Logged("changes are not saved"));
 }
 
 TEST(PlayerLog, KeepsTheRunBefore) {

@@ -60,7 +60,7 @@ void GameWindow::AddItem(ItemType type, int count, int starIndex) {
   GameModel& model = GameModel::inst();
   switch (type) {
     case ItemType::COIN:
-      CharModel::inst().AddItemCnt(ItemType::COIN, count, "");
+      CharModel::inst().AddItemCnt(ItemType::COIN, count, EnumName(AnalyticsPlace::CollectInGame));
       model.SetCurLevelCoins(model.CurLevelCoins() + count);
       break;
     case ItemType::BULLET: AddBullets(count, count >= 2); break;
