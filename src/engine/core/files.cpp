@@ -28,16 +28,16 @@ class OpenFile {
   }
 
   // Empty when the file can be read whole, else why not.
-  std::string RefusalToRead() const {
+  std::string RefusalToRead(std::size_t limit) const {
     struct stat facts{};
     if (fstat(fd_, &facts) != 0) return std::system_category().message(errno);
     if (!S_ISREG(facts.st_mode)) return "it is not a plain file";
-    if (facts.st_size > static_cast<off_t>(kLargestReadBytes)) return "it is too large";
+    if (std::cmp_greater(facts.st_size, limit)) return "it is too large";
     return {};
   }
 
   // Stops one byte beyond the limit, for a file that grows while it is read.
-  std::optional<std::string> ReadAll() const {
+  std::optional<std::string> ReadAll(std::size_t limit) const {
     std::string bytes;
     std::array<char, 16384> chunk;
     for (;;) {
@@ -45,7 +45,7 @@ class OpenFile {
       if (count == 0) return bytes;
       if (count < 0 && errno != EINTR) return std::nullopt;
       if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
-      if (bytes.size() > kLargestReadBytes) return std::nullopt;
+      if (bytes.size() > limit) return std::nullopt;
     }
   }
 
@@ -67,7 +67,8 @@ class OpenFile {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path, std::string* fault) {
+std::optional<std::string> ReadFile(const std::string& path, std::string* fault,
+                                    std::size_t limit) {
   // Without O_NONBLOCK a FIFO would wait for a writer for ever.
   const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   std::string refusal;
@@ -75,9 +76,9 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* fault)
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     refusal = std::system_category().message(errno);
   } else {
-    refusal = file.RefusalToRead();
+    refusal = file.RefusalToRead(limit);
     if (refusal.empty()) {
-      if (std::optional<std::string> bytes = file.ReadAll()) return bytes;
+      if (std::optional<std::string> bytes = file.ReadAll(limit)) return bytes;
       refusal = "it cannot be read whole";
     }
   }

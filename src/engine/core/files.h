@@ -16,10 +16,11 @@ inline constexpr std::size_t kLargestReadBytes = std::size_t{16} << 20;
 // How many copies of damaged files of one name are kept.
 inline constexpr std::size_t kDamagedCopiesKept = 5;
 
-// Nothing when the path is missing or is not a plain file that can be read whole, up to
-// kLargestReadBytes; a FIFO or a device is never waited on. For a path that exists, `fault` is
-// given the reason.
-std::optional<std::string> ReadFile(const std::string& path, std::string* fault = nullptr);
+// Nothing when the path is missing or is not a plain file that can be read whole, up to `limit`
+// bytes; a FIFO or a device is never waited on. For a path that exists, `fault` is given the
+// reason.
+std::optional<std::string> ReadFile(const std::string& path, std::string* fault = nullptr,
+                                    std::size_t limit = kLargestReadBytes);
 
 // Writes a temporary file, syncs it and renames it over `path`: whatever happens meanwhile, the
 // file is afterwards the old one or the new one. Throws std::system_error.

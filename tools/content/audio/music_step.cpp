@@ -142,7 +142,10 @@ void CompilePiece(Build& build, const std::string& source) {
   }
   const auto frames =
       static_cast<size_t>(std::lround(length.bars * length.barSeconds * Stereo::kRate));
-  Stereo sound = FoldLoop(ReadWav(engine::ReadFile(rendering).value_or("")), frames);
+  // A rendering in floats runs to more than the usual limit on what is read.
+  constexpr std::size_t kLargestRendering = std::size_t{1} << 30;
+  const std::string wav = engine::ReadFile(rendering, nullptr, kLargestRendering).value_or("");
+  Stereo sound = FoldLoop(ReadWav(wav), frames);
 
   const double loudness = IntegratedLoudness(sound);
   const double gain = std::min(kLoudness - loudness, kPeakCeiling - TruePeak(sound));
