@@ -75,6 +75,10 @@ TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeStartingAfresh) {
   const std::string cutShort = std::string(R"({"StringData":[{"Key":"char_item","Value":")") +
                                R"({\"1\":25,\"2\":30,\"3)" + R"("}],"IntData":[],"UintData":[],)" +
                                R"("FloatData":[],"BoolData":[]})";
+  // Whole, but not as the game writes it: the gems would be lost at the next save.
+  const std::string misshapen = std::string(R"({"StringData":[{"Key":"char_item","Value":")") +
+                                R"({\"1\":250,\"11\":\"30\"})" +
+                                R"("}],"IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})";
   const std::vector<std::string> damages = {
       "",
       R"({"IntData":[{"Key":"a","Val)",
@@ -87,6 +91,7 @@ TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeStartingAfresh) {
       R"({"stringData":[],"intData":[],"uintData":[],"floatData":[],"boolData":[]})",
       R"({"StringData":{},"IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})",
       cutShort,
+      misshapen,
   };
   for (const std::string& damaged : damages) {
     game.Restart();
@@ -95,7 +100,7 @@ TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeStartingAfresh) {
     EXPECT_EQ(Stored(), kEmptyModel);
     EXPECT_TRUE(game.Logged("prefsData.txt is damaged")) << damaged;
   }
-  // Copies 0 to 5 have gone, and no copy was ever written over.
+  // All but the newest five copies have gone, and no copy was ever written over.
   EXPECT_FALSE(std::filesystem::exists(Path() + ".damaged"));
   for (std::size_t copy = 1; copy < damages.size(); ++copy) {
     const std::optional<std::string> kept = ReadFile(Path() + ".damaged." + std::to_string(copy));

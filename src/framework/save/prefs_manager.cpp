@@ -9,27 +9,28 @@
 #include "framework/save/prefs_key.h"
 #include "framework/save/prefs_model.h"
 #include "framework/save/save_trouble.h"
+#include "framework/save/stored_dictionary.h"
 
 namespace quib {
 
 namespace {
 
-// Values that are JSON texts of their own; one cut short means that the file is not as the game
-// wrote it.
-constexpr const char* kJsonTexts[] = {PrefsKey::CHAR_ITEM, PrefsKey::CHAR_ITEM_SALE_TIME,
-                                      PrefsKey::ACHIEVEMENT_JSON};
-
+// Values that are JSON texts of their own; one cut short, or of another shape, means that the file
+// is not as the game wrote it, and reading it would lose what it holds at the next save.
 void CheckJsonTexts(const PrefsModel& model) {
-  for (const char* key : kJsonTexts) {
+  const auto check = [&](const char* key, auto read) {
     const std::string* text = model.StringData.Find(key);
-    if (!text || text->empty()) continue;
+    if (!text || text->empty()) return;
     try {
-      Value::Parse(*text);
+      read(*text);
     } catch (const ContentError& error) {
       throw std::runtime_error(std::string("the value of ") + key +
-                               " is cut short: " + error.what());
+                               " is not as the game writes it: " + error.what());
     }
-  }
+  };
+  check(PrefsKey::CHAR_ITEM, JsonUtlis::ReadDic<int, int>);
+  check(PrefsKey::CHAR_ITEM_SALE_TIME, JsonUtlis::ReadDic<int, std::uint32_t>);
+  check(PrefsKey::ACHIEVEMENT_JSON, [](std::string_view text) { Value::Parse(text); });
 }
 
 }  // namespace

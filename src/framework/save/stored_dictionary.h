@@ -30,6 +30,9 @@ std::string DicToJson(const Dictionary& dictionary) {
 // that came before it.
 template <class K, class V>
 std::vector<std::pair<K, V>> JsonToDic(std::string_view json);
+// The same for a text that must be such a dictionary whole: throws ContentError.
+template <class K, class V>
+std::vector<std::pair<K, V>> ReadDic(std::string_view json);
 
 }  // namespace JsonUtlis
 
