@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <thread>
 
@@ -17,6 +19,15 @@ namespace {
 
 constexpr std::string_view kFolder = "audio/music/";
 constexpr std::string_view kOutputFolder = "Sound/Music/";
+
+// A rendering of a whole piece in float is larger than the engine's reader takes.
+std::string ReadRendering(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (!file.good() && !file.eof())
+    throw std::runtime_error("fluidsynth's rendering cannot be read");
+  return bytes;
+}
 
 // The General MIDI instruments, from Debian's fluid-soundfont-gm.
 constexpr std::string_view kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
@@ -142,7 +153,7 @@ void CompilePiece(Build& build, const std::string& source) {
   }
   const auto frames =
       static_cast<size_t>(std::lround(length.bars * length.barSeconds * Stereo::kRate));
-  Stereo sound = FoldLoop(ReadWav(engine::ReadFile(rendering).value_or("")), frames);
+  Stereo sound = FoldLoop(ReadWav(ReadRendering(rendering)), frames);
 
   const double loudness = IntegratedLoudness(sound);
   const double gain = std::min(kLoudness - loudness, kPeakCeiling - TruePeak(sound));
