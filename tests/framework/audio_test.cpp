@@ -94,6 +94,19 @@ TEST_F(Audio, ButtonsClickOnlyAfterInit) {
   EXPECT_TRUE(SpeakersSound());
 }
 
+TEST_F(Audio, AnEffectListedTwicePlaysItsFirstRow) {
+  Singleton<Resources>().Provide("hush", Tone("hush", 1024, 0));
+  FrameworkWiring::Get().sounds = [] {
+    return std::vector<SoundRecord>{{.soundId = 5, .resPath = "hum"},
+                                    {.soundId = 5, .resPath = "hush"}};
+  };
+  SoundTool& sound = SoundTool::inst();
+  sound.Init();
+  game.RunFrames(4);
+  sound.PlaySoundEffect(5);
+  EXPECT_TRUE(SpeakersSound());
+}
+
 TEST_F(Audio, AUnitsVolumeGlidesAndArrives) {
   auto& unit = Object::Create("torch").Add<AudioUnit>();
   unit.Play(Hum(), true, 1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "engine/host/preferences.h"
 #include "engine/widgets/stage.h"
@@ -104,8 +105,13 @@ void SoundTool::Init() {
            {this, [this](Asset<AudioClip> clip) { openAudio = std::move(clip); }});
   LoadClip(GetResPath(kSoundWindowClose),
            {this, [this](Asset<AudioClip> clip) { closeAudio = std::move(clip); }});
+  // Only the first effect of an id is played, so a later row with the same id must not replace it.
+  std::set<int> listed;
   for (const SoundRecord& sound : FrameworkWiring::Get().sounds()) {
-    if (sound.isMusic || effectClips_.contains(sound.soundId)) continue;
+    if (sound.isMusic || !listed.insert(sound.soundId).second ||
+        effectClips_.contains(sound.soundId)) {
+      continue;
+    }
     LoadClip(sound.resPath, {this, [this, id = sound.soundId](Asset<AudioClip> clip) {
                                if (clip) effectClips_[id] = std::move(clip);
                              }});

@@ -28,10 +28,15 @@ void MonsterBuff_Hp::Init(const BuffParemaPtr& obj, bool isInit) {
 }
 
 void MonsterBuff_Hp::SetHp(int hp) {
+  const bool hurt = std::max(hp, 0) < hp_;
   hp_ = std::max(hp, 0);
   if (hp_ == 0) {
     Die();
-  } else if (move_) {
+    return;
+  }
+  // A hit that does not kill sounds like one that does.
+  if (hurt) PlaySound(SOUNDID::SOUND_MOSTER_DIE);
+  if (move_) {
     // A stacked monster that loses its lowest segment sinks by a tile, and its origin with it.
     move_->origin.y += GameDefine::TileBite;
   }
