@@ -88,7 +88,10 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* fault,
 
 Replacement::Replacement(std::string path, std::string_view bytes, bool synced)
     : path_(std::move(path)), temporary_(path_ + ".tmp") {
-  const OpenFile file(temporary_, O_WRONLY | O_CREAT | O_TRUNC);
+  // Whatever lies where the new copy goes (a pipe would wait for ever, a link would lead the
+  // bytes elsewhere) is taken away first, and the copy is made afresh or not at all.
+  unlink(temporary_.c_str());
+  const OpenFile file(temporary_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!file.IsOpen() || !file.WriteAll(bytes) || (synced && !file.Sync())) Fail();
 }
 

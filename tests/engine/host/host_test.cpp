@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/host/device.h"
@@ -43,6 +45,19 @@ TEST(Preferences, ReadAsUnsetFromADamagedFileAndKeepItsBytes) {
     const std::optional<std::string> kept = ReadFile(DataPath(Preferences::kFile) + ".damaged");
     EXPECT_EQ(kept, damaged ? std::optional(bytes) : std::nullopt) << bytes;
   }
+}
+
+TEST(Preferences, AreSavedPastAPipeOrALinkWhereTheirNewCopyGoes) {
+  const TestEngine engine;
+  const std::string copy = DataPath(Preferences::kFile) + ".tmp";
+  const std::string elsewhere = DataPath("elsewhere");
+  ReplaceFile(elsewhere, "mine");
+  ASSERT_EQ(mkfifo(copy.c_str(), 0644), 0);
+  Singleton<Preferences>().SetInt("mute", 1);
+  std::filesystem::create_symlink(elsewhere, copy);
+  Singleton<Preferences>().SetInt("mute", 2);
+  EXPECT_THAT(ReadFile(DataPath(Preferences::kFile)).value_or(""), HasSubstr("2"));
+  EXPECT_EQ(ReadFile(elsewhere), "mine");
 }
 
 TEST(Preferences, KeepAValueThatCannotBeSavedAndSaySo) {
