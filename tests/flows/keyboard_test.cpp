@@ -73,12 +73,28 @@ TEST(Keyboard, EscapeOrPPausesTheLevelAndContinuesIt) {
   }
 }
 
-TEST(Keyboard, TheSystemsBackKeyAsksToQuitInALevelToo) {
+// Over a window on the level, Escape takes its way out, as a tap on it would.
+TEST(Keyboard, TheSystemsBackKeyAsksToQuitInALevelTooAndEscapeSaysNo) {
   LevelFlow game;
   Singleton<Input>().PostKey(Key::Back, true);
   Singleton<Input>().PostKey(Key::Back, false);
   game.Run("until EXIT");
   EXPECT_FALSE(TestGame::Shows(WindowId::PAUSE));
+  game.Run("down Escape \n up Escape \n wait 0.5");
+  EXPECT_FALSE(TestGame::Shows(WindowId::EXIT));
+  EXPECT_FALSE(TestGame::Shows(WindowId::PAUSE));
+
+  game.Run(
+      "down Escape \n up Escape \n until PAUSE \n tap PAUSE btnFindingStar \n until FINDING_STAR");
+  game.Run("down Escape \n up Escape \n wait 0.5");
+  EXPECT_FALSE(TestGame::Shows(WindowId::FINDING_STAR));
+  EXPECT_TRUE(TestGame::Shows(WindowId::PAUSE)) << "one window at a time";
+  game.Run("down Escape \n up Escape \n wait 0.5");
+  EXPECT_TRUE(LevelFlow::Playing());
+
+  game.LoseLastLife();
+  game.Run("until REVIVE \n down Escape \n up Escape \n wait 0.5 \n closead \n until FAILED");
+  EXPECT_FALSE(TestGame::Shows(WindowId::REVIVE));
 }
 
 TEST(Keyboard, ThePadFadesWhileTheKeysDriveAndATouchBringsItBack) {

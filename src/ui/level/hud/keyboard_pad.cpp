@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "engine/widgets/button.h"
@@ -28,6 +29,13 @@ bool PressReachable(Button* button) {
   if (!button || !Singleton<Stage>().Reaches(*button)) return false;
   button->Press();
   return true;
+}
+
+// The named button of an open window, or none.
+Button* WindowButton(WindowId id, std::string_view name) {
+  const Ref<WindowExtend> window = WindowManager::GetWindow(id);
+  if (!window || !window->ContentPane()) return nullptr;
+  return window->ContentPane()->FindChild(name).As<Button>().Get();
 }
 
 void Send(MsgSubType key, bool down) {
@@ -81,7 +89,7 @@ void KeyboardPad::OnKey(Key key, bool down) {
       case Key::W: Switch(jumping_, MsgSubType::JUMP_KEY, IsLive()); break;
       case Key::X:
       case Key::J: Switch(attacking_, MsgSubType::ATTACK_KEY, IsLive()); break;
-      case Key::Escape:
+      case Key::Escape: CloseTopOrPause(); break;
       case Key::P: PauseOrContinue(); break;
       case Key::Back: break;
     }
@@ -90,12 +98,25 @@ void KeyboardPad::OnKey(Key key, bool down) {
 }
 
 void KeyboardPad::PauseOrContinue() const {
-  if (const Ref<WindowExtend> pause = WindowManager::GetWindow(WindowId::PAUSE);
-      pause && pause->ContentPane()) {
-    PressReachable(pause->ContentPane()->FindChild("btnContinue").As<Button>().Get());
+  if (WindowManager::GetWindow(WindowId::PAUSE)) {
+    PressReachable(WindowButton(WindowId::PAUSE, "btnContinue"));
     return;
   }
   PressReachable(ui_->btnPause.Get());
+}
+
+// Escape answers a window over the level as its way out does: the quit question with no, the
+// revive offer and the star shop with their close buttons, the pause window with continue.
+void KeyboardPad::CloseTopOrPause() const {
+  static constexpr std::pair<WindowId, std::string_view> kWaysOut[] = {
+      {WindowId::EXIT, "btnNo"},
+      {WindowId::FINDING_STAR, "btnClose"},
+      {WindowId::REVIVE, "btnClose"},
+  };
+  for (const auto& [id, button] : kWaysOut) {
+    if (PressReachable(WindowButton(id, button))) return;
+  }
+  PauseOrContinue();
 }
 
 void KeyboardPad::OnPadStatus(std::optional<MsgSubType> status) {
