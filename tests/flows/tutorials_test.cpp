@@ -163,7 +163,14 @@ TEST(Tutorials, PointAtTheFirstDailyGiftAndLetItBeTaken) {
   TutorialManager::inst().FinishTutorial(kNewWorld);
   game.GoToLobby();
   const int gemsBefore = TestGame::Count(ItemType::GEM);
-  game.Run("tap LOBBY BtnDailyReward \n until HINT_GUIDE 3 \n tap HINT_GUIDE btn0");
+  game.Run("tap LOBBY BtnDailyReward \n until HINT_GUIDE 3 \n wait 0.5");
+  // The words have a row of their own between the title and the cards, and stay centred there.
+  const Rect words = WordsOfHint();
+  const Rect window = StageBox(*playtest::FindWidget(LOGIN_REWARD, "frame"));
+  EXPECT_NEAR(words.Centre().x, window.Centre().x, 1);
+  EXPECT_FALSE(words.Overlaps(StageBox(*playtest::FindWidget(LOGIN_REWARD, "frame/_title"))));
+  EXPECT_FALSE(words.Overlaps(StageBox(*playtest::FindWidget(HINT_GUIDE, "btn0"))));
+  game.Run("tap HINT_GUIDE btn0");
   game.Run("until CLAIM_REWARD \n tap CLAIM_REWARD btnClaim \n wait 1");
   EXPECT_FALSE(TestGame::Shows(HINT_GUIDE));
   const GameConfigDailyReward& first = *DailyRewardCfgManager::inst().GetConfig(0);
