@@ -141,5 +141,33 @@ TEST(HeroRest, BeginsAfterTenIdleSecondsAndThenPausesTheGame) {
   EXPECT_THAT(level.windows, ElementsAre("PAUSE"));
 }
 
+// The ten seconds count from when the hero last stood still in play.
+TEST(HeroRest, WaitsTenSecondsAfterALongRunOrARevival) {
+  TestLevel level(kMeadow, {.lives = 0});
+  level.Hold(TestLevel::kRight, 10.5f);
+  level.Run(1);
+  EXPECT_EQ(level.Data().heroState(), HeroState::IDLE) << "after a run";
+
+  level.Run(6);
+  Kill(DeathType::monster);
+  EXPECT_EQ(level.Data().heroState(), HeroState::GAMEOVER);
+  level.Run(1.3f);
+  GameController::GetSingleton().Revival();
+  level.Run(5);
+  EXPECT_EQ(level.Data().heroState(), HeroState::IDLE) << "after a revival";
+  level.Run(6);
+  EXPECT_EQ(level.Data().heroState(), HeroState::REST);
+}
+
+TEST(HeroRest, WaitsTenSecondsAfterAPause) {
+  TestLevel level(kMeadow);
+  level.Run(8);
+  Core::inst().Pause();
+  level.Run(1);
+  Core::inst().Resume();
+  level.Run(4);
+  EXPECT_EQ(level.Data().heroState(), HeroState::IDLE);
+}
+
 }  // namespace
 }  // namespace quib

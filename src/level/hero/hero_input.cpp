@@ -1,5 +1,7 @@
 #include "level/hero/hero_input.h"
 
+#include <utility>
+
 #include "data/config/game_config.h"
 #include "data/player/achievement_manager.h"
 #include "data/running/game_model.h"
@@ -117,9 +119,17 @@ void RoleController::OnFrame() {
   const float now = Time().SinceSceneLoad();
   const Ref<HeroData> data = HeroData::This();
   const bool canRest = isInited_ && isActive_ && data && Core::inst().IsPlayState();
-  if (!canRest || Singleton<Input>().AnyPressed() || AdTool::inst().IsShowing()) {
+  // Idle time counts from when the hero last stood still in play, so that neither a long run on a
+  // held key nor a death, a pause or a revival puts the hero to sleep the moment play goes on: this
+  // runs only while play does, so a frame that does not follow the last one seen comes after a
+  // hold.
+  const std::int64_t frame = Time().frame;
+  const bool resumed = frame != std::exchange(lastFrame_, frame) + 1;
+  const bool busy = !canRest || resumed || data->heroState() != HeroState::IDLE ||
+                    movement_->isLeft || movement_->isRight;
+  if (busy || Singleton<Input>().AnyPressed() || AdTool::inst().IsShowing()) {
     curRestTime_ = now;
-  } else if (now - curRestTime_ >= REST_TIME && data->heroState() == HeroState::IDLE) {
+  } else if (now - curRestTime_ >= REST_TIME) {
     StartRest();
   }
 }

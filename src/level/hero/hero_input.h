@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/object.h"
@@ -52,6 +53,7 @@ class RoleController final : public Component {
   // For left, right and jump.
   std::array<DoubleData, 3> doubleTimeDic_;
   float curRestTime_ = 0;
+  std::int64_t lastFrame_ = 0;
 };
 
 }  // namespace quib
