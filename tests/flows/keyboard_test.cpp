@@ -95,6 +95,7 @@ TEST(Keyboard, TheSystemsBackKeyAsksToQuitInALevelTooAndEscapeSaysNo) {
   game.LoseLastLife();
   game.Run("until REVIVE \n down Escape \n up Escape \n wait 0.5 \n closead \n until FAILED");
   EXPECT_FALSE(TestGame::Shows(WindowId::REVIVE));
+  game.Run("down Escape \n up Escape \n closead \n until LOBBY");
 }
 
 TEST(Keyboard, ThePadFadesWhileTheKeysDriveAndATouchBringsItBack) {

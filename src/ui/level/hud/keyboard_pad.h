@@ -15,7 +15,8 @@ namespace quib {
 
 // Plays the HUD's buttons from the keyboard: the arrows or A and D run, Up, W, Space or Z jump, X
 // or J throw. Escape or P presses the pause button, and on the pause window, its continue button;
-// Escape also answers the quit question, the revive offer and the star shop with their way out.
+// Escape also answers the quit question, the revive offer, the star shop and the result windows
+// with their way out.
 //
 // Everything is let go while play stands still or a pipe has the hero. A direction that is still
 // held afterwards counts again; a jump or a throw needs a new press.
