@@ -126,7 +126,8 @@ class OwnLevels : public testing::Test {
     std::filesystem::create_directories(Path("types"));
     std::filesystem::create_directories(Path("desert"));
     std::filesystem::copy(TestSourcePath("../content/levels/tilesets"), Path("tilesets"));
-    ReplaceFile(Path("looks.json"), R"({"greenfield": {"background": {}}})");
+    ReplaceFile(Path("looks.json"),
+                R"({"greenfield": {"background": {"base": "Backdrops/Greenfield/Backdrop"}}})");
     ReplaceFile(Path("types/all.json"), R"({
       "LeftEdge": {}, "RightEdge": {}, "BottomEdge": {"required": true}, "Marker": {},
       "Hero": {"symbols": {"H": ""}, "required": true, "record": {"HeroPosX": "$x"}},
@@ -170,16 +171,20 @@ class PropertyEar : public Component, public ICustomActor {
 };
 
 TEST_F(OwnLevels, TurnMapObjectsIntoWhatTheirTypesSay) {
-  ReplaceFile(Path(kMap), Tmx(R"(
+  std::string tmx = Tmx(R"(
       idea Planks.
       P = Plank speed=1.5 load=star sag=2 goal=far name=long
       |  PPP
       |H      =
-      at 8,4 Marker name=far)"));
+      at 8,4 Marker name=far)");
+  tmx.insert(tmx.find("<property name=\"look\""), R"(<property name="backdrop" value="Far"/>)");
+  ReplaceFile(Path(kMap), tmx);
   ASSERT_THAT(CompileAll(), testing::IsEmpty());
   const Engine engine({.resourceFolders = {output_.Path(), TestResourceFolders().back()}});
   const Value record = Singleton<Resources>().ReadJson("LevelRecords/203.json").value();
   EXPECT_TRUE(Instantiate(*RequireAsset<ObjectTemplate>("Levels/203")).FindChild("spare_1"));
+  // The backdrop that the map names, beside the look's own.
+  EXPECT_TRUE(LoadPart(record, "backgroundPrefabName").FindChild("band"));
 
   Object& holder = Object::Create("holder");
   holder.SetActive(false);
@@ -219,6 +224,8 @@ TEST_F(OwnLevels, AreRefusedWithFileLineAndReason) {
            Case{"0,0,0,0,", "0,9999,0,0,", "a tile \"9999\""},
            Case{"0,0,0,0,", "0,2147483649,0,0,", "flipped"},
            Case{"0,0,0,0,", "0,0,0,", "size of the map", "<layer"},
+           Case{"\"greenfield\" />", R"("greenfield"/><property name="backdrop" value="Fog"/>)",
+                "no ObjectTemplate at \"Backdrops/Greenfield/Fog\"", "<map"},
            Case{"\"Hero\"", "\"Marker\"", "has no Hero", "<map"},
            Case{"\"BottomEdge\"", "\"Marker\"", "has no BottomEdge", "<map"},
            Case{"\"LeftEdge\"", "\"Hero\"", "second time", "<object id=\"4\""},

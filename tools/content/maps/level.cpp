@@ -54,12 +54,25 @@ const std::string& CheckedLook(const Map& map) {
     throw ContentError(map.where, "a tile must be 64 by 64 pixels");
   }
   for (const auto& [key, value] : map.properties) {
-    if (key == "look" || key == "idea") continue;
+    if (key == "look" || key == "idea" || key == "backdrop") continue;
     throw ContentError(map.where, fmt::format("a map has no property \"{}\"", key));
   }
   const std::string* look = map.properties.Find("look");
   if (!look) throw ContentError(map.where, "the map needs the property \"look\"");
   return *look;
+}
+
+// The look's backdrop, or the one that the map names beside it.
+Value Backdrop(const Map& map, const Value& look) {
+  const Value& backdrop = look.At("background");
+  const std::string* name = map.properties.Find("backdrop");
+  if (!name) return backdrop;
+  const Value* base = backdrop.Find("base");
+  const std::size_t slash = base ? base->AsText().rfind('/') : std::string::npos;
+  if (slash == std::string::npos) {
+    throw ContentError(map.where, fmt::format("the look has no backdrop beside \"{}\"", *name));
+  }
+  return Value::Table({{"base", base->AsText().substr(0, slash + 1) + *name}});
 }
 
 // The map's own objects, then those that their types imply.
@@ -111,6 +124,8 @@ CompiledLevel CompileLevel(const Map& map, int levelId, const LevelRules& rules)
   const Value& look = rules.Look(CheckedLook(map), map.where);
   const std::string mapPath = fmt::format("Levels/{}", levelId);
   CompiledLevel level{.record = look["record"]};
+  const Value backdrop = Backdrop(map, look);
+  if (map.properties.Find("backdrop")) level.blueprints.emplace_back(backdrop, map.where);
   level.record.Set("sLevelPrefabName", mapPath);
   level.record.Set("CameraType", TerrainReachesTop(map) ? 1 : 0);
 
@@ -120,7 +135,7 @@ CompiledLevel CompileLevel(const Map& map, int levelId, const LevelRules& rules)
   PlaceObjects(map, rules, children, level);
 
   const auto describe = [&](MapPart part) {
-    if (part == MapPart::background) return look.At("background");
+    if (part == MapPart::background) return backdrop;
     Value description = Value::Table();
     if (!children[part].IsNull()) description.Set("children", std::move(children[part]));
     return description;
