@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kBufferFrames = 1024;
 constexpr int kMostVoices = 32;
+// Effects are made to peak at -3 dB and overlap often (a jump, a throw and a hit in one moment),
+// and the mixer adds them to the music with saturation: half their volume keeps such a moment under
+// full scale while they stay well above the music.
+constexpr int kEffectsVolume = MIX_MAX_VOLUME / 2;
 constexpr float kLowestPitch = 0.1f;
 
 // The decoded clip played at another speed.
@@ -42,6 +46,7 @@ class AudioDevice {
                                             nullptr, 0) == 0;
     if (open_) {
       Mix_AllocateChannels(kMostVoices);
+      Mix_MasterVolume(kEffectsVolume);
       music.emplace();
     } else {
       LogWarning(fmt::format("There is no sound: {}", SDL_GetError()));

@@ -48,7 +48,7 @@ TEST_F(AudioSourceTest, TheSpeakersGetTheClipAtItsVolumeAndPitch) {
   std::string sound = ReadFile(recording).value();
   std::erase(sound, '\0');
   ASSERT_EQ(sound.size(), 512 * 4) << "half as many frames, of two 16-bit samples each";
-  EXPECT_EQ(sound.back(), 0x20);
+  EXPECT_EQ(sound.back(), 0x10) << "0x40 at half its volume and the effects' half";
 }
 
 TEST_F(AudioSourceTest, ALoopPausesResumesAndEndsWithItsObjectsActivity) {
