@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Level, Route, testing::ValuesIn(routes::LevelsInTheGame
                          testing::PrintToStringParamName());
 
 // What was drawn only for the eye before a level, as the lobby draws, leaves its play alone: in
-// 314 icicles shake before they drop, by many draws.
+// 314 icicles shake before they drop, by swings drawn for the eye.
 TEST(Routes, PlayTheSameWhateverWasDrawnForTheEyeBefore) {
   const auto script = engine::ReadFile(engine::TestSourcePath("routes/314.play"));
   ASSERT_TRUE(script);

@@ -97,9 +97,7 @@ Tween TweenShake(Object& object, float seconds, float strength, int vibrations, 
   const int swings = std::max(2, static_cast<int>(static_cast<float>(vibrations) * seconds));
   Track<Vec2> offsets;
   offsets.Add(0, {});
-  // A shaken object may be one that plays, such as an icicle about to drop, and the rounding of
-  // its moves then tells in play: the draws come from the game's stream, which a level restarts.
-  Random& random = GameRandom();
+  Random& random = ShakeRandom();
   float direction = random.Float(0, 360);
   for (int swing = 1; swing < swings; ++swing) {
     const float fade = 1 - static_cast<float>(swing - 1) / static_cast<float>(swings);

@@ -13,10 +13,16 @@ namespace {
 constexpr double kExactStep = 0.02;
 constexpr double kStepTolerance = 1e-4;
 
+// Keeps the shakes' stream apart from the game's.
+constexpr std::uint64_t kShakeSalt = 0x5e4b3a2918070605;
+
 }  // namespace
 
 Engine::Engine(EngineSetup setup)
-    : random(setup.seed), cosmeticRandom(~setup.seed), setup_(std::move(setup)) {
+    : random(setup.seed),
+      cosmeticRandom(~setup.seed),
+      shakeRandom(~setup.seed ^ kShakeSalt),
+      setup_(std::move(setup)) {
   if (current_) throw std::logic_error("an engine is already running");
   current_ = this;
   Get<LogStream>();
@@ -86,6 +92,7 @@ void Engine::StartAfresh(std::uint64_t salt) {
   stepOrigin_ = time.playNow - static_cast<double>(time.step) * kExactStep;
   time.stepFraction = 0;
   random = StreamFor(salt);
+  shakeRandom = StreamFor(salt ^ kShakeSalt);
 }
 
 Random Engine::StreamFor(std::uint64_t salt) const {

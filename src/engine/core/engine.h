@@ -95,7 +95,8 @@ class Engine {
   void FreeLater(std::shared_ptr<void> remains);
 
   // What follows plays the same whatever came before: physics steps fall again on whole steps
-  // from now, and the game's stream starts from the seed and `salt`. A level begins so.
+  // from now, and the game's stream and the shakes' start from the seed and `salt`. A level begins
+  // so.
   void StartAfresh(std::uint64_t salt);
   // A stream of its own for something that must go the same way each time, such as a level.
   Random StreamFor(std::uint64_t salt) const;
@@ -131,8 +132,12 @@ class Engine {
   FrameTime time;
   int targetFrameRate = 60;
   // Whatever changes the game draws from `random`; what is only seen draws from `cosmeticRandom`.
+  // Shakes are drawn for the eye but move what they shake, a camera or an icicle, and so what the
+  // game sees: they draw from `shakeRandom`, which a level restarts as it does `random`, but apart
+  // from it, so that a shake more or less leaves the game's draws alone.
   Random random;
   Random cosmeticRandom;
+  Random shakeRandom;
   Event<bool> onPause;
   Event<> onQuit;
   // Raised while all singletons still exist.
@@ -177,6 +182,7 @@ inline const FrameTime& Time() { return Engine::Current().time; }
 inline const Clock& WallClock() { return *Engine::Current().Setup().clock; }
 inline Random& GameRandom() { return Engine::Current().random; }
 inline Random& CosmeticRandom() { return Engine::Current().cosmeticRandom; }
+inline Random& ShakeRandom() { return Engine::Current().shakeRandom; }
 // The path of a file in the player's data folder.
 std::string DataPath(std::string_view name);
 
