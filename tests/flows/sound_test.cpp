@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/host/preferences.h"
+#include "engine/widgets/controller.h"
+#include "engine/widgets/panel.h"
 #include "framework/audio/sound_tool.h"
 #include "framework/messages/message.h"
 #include "level/hero/hero_movement.h"
@@ -73,6 +75,16 @@ class Sound : public testing::Test {
     return static_cast<double>(late) / DiskSpeakers::kRate + frames / 60.0;
   }
 
+  // The pages that the window's music and sound switches show.
+  static std::string Switches(WindowId window) {
+    std::string pages;
+    for (const char* button : {"btnMusic", "btnSound"}) {
+      const Ref<Panel> shown = playtest::FindWidget(window, button).As<Panel>();
+      pages += shown->FindController("ctrlState")->SelectedPage() + " ";
+    }
+    return pages;
+  }
+
   DiskSpeakers speakers_;
   std::optional<TestGame> game_;
 };
@@ -127,6 +139,37 @@ TEST_F(Sound, EachSwitchSilencesItsOwnAtOnceAndStaysSoAfterARestart) {
   EXPECT_TRUE(JumpLatency()) << "the sound stays on in a level";
   SoundTool::inst().SwitchMusicMute();
   EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "the level's music starts at once";
+}
+
+TEST_F(Sound, ThePauseAndSettingsSwitchesSilenceAndRestoreAtOnceAndAreKeptForTheNextStart) {
+  StartLevel();
+  game_->Run("tap GAME btnPause \n until PAUSE");
+  EXPECT_EQ(Switches(WindowId::PAUSE), "on on ");
+  game_->Run("tap PAUSE btnMusic \n tap PAUSE btnSound");
+  EXPECT_EQ(Switches(WindowId::PAUSE), "muted muted ");
+  game_->Run("tap PAUSE btnContinue \n wait 0.2");
+  EXPECT_LE(PeakWhenSettled(), DiskSpeakers::kSilent) << "both off in the level";
+  EXPECT_FALSE(JumpLatency()) << "both off in the level";
+
+  game_->Restart();
+  EXPECT_LE(PeakWhenSettled(), DiskSpeakers::kSilent) << "the music stays off at home";
+  game_->GoToLobby();
+  game_->Run("tap LOBBY btnSetting \n until SETTING");
+  EXPECT_EQ(Switches(WindowId::SETTING), "muted muted ");
+  game_->Run("tap SETTING btnMusic");
+  EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "the lobby's music starts at once";
+  game_->Run("tap SETTING btnMusic");
+  EXPECT_LE(PeakWhenSettled(), DiskSpeakers::kSilent) << "and stops at once";
+  game_->Run("tap SETTING btnMusic \n tap SETTING btnSound");
+  EXPECT_EQ(Switches(WindowId::SETTING), "on on ");
+
+  game_->Restart();
+  EnterLevel();
+  EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "the music is back on in a level";
+  game_->Run("tap GAME btnPause \n until PAUSE");
+  EXPECT_EQ(Switches(WindowId::PAUSE), "on on ");
+  game_->Run("tap PAUSE btnContinue \n wait 0.2");
+  EXPECT_TRUE(JumpLatency()) << "and so is the sound";
 }
 
 }  // namespace
