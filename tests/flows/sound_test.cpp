@@ -19,6 +19,9 @@ namespace {
 // Long enough for a piece to fade in or out, and for a short effect to end.
 constexpr double kSettle = 0.8;
 constexpr double kHearing = 0.4;
+// The clouds take longer than this to cover a level that is left, and the next theme starts only
+// once they have.
+constexpr double kCloudsClosing = 0.25;
 
 // The game from its start, playing through speakers that record it.
 class Sound : public testing::Test {
@@ -170,6 +173,21 @@ TEST_F(Sound, ThePauseAndSettingsSwitchesSilenceAndRestoreAtOnceAndAreKeptForThe
   EXPECT_EQ(Switches(WindowId::PAUSE), "on on ");
   game_->Run("tap PAUSE btnContinue \n wait 0.2");
   EXPECT_TRUE(JumpLatency()) << "and so is the sound";
+}
+
+TEST_F(Sound, LeavingALevelForTheMapFadesItsThemeOutInsteadOfPlayingItAgain) {
+  // Without effects, so that only the music is heard.
+  StartLevel(/*musicOff=*/false, /*soundOff=*/true);
+  const int playing = PeakWhenSettled();
+  ASSERT_GT(playing, DiskSpeakers::kHeard);
+  game_->Run("tap GAME btnPause \n until PAUSE");
+  Hear(kSettle);
+  const std::size_t left = speakers_.Frames();
+  game_->Run("tap PAUSE btnWorldMap");
+  Hear(kCloudsClosing);
+  EXPECT_LT(speakers_.PeakSince(left), playing / 4) << "no burst of the level's theme";
+  game_->Run("until LOBBY");
+  EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "the lobby's theme";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ void PlayRisingSound(SOUNDID id);
 // The music gives way to it, and comes back after it.
 void PlayJingle(SOUNDID id);
 void PlayMusic(SOUNDID id);
+// Fades the music out.
+void StopMusic();
 // The world's own theme, or the game's where it has none.
 void PlayWorldMusic(int worldIndex);
 

@@ -205,6 +205,7 @@ void SoundTool::StartMusic(Asset<AudioClip> clip) {
 
 void SoundTool::StopBGM() {
   musicPath_.clear();
+  musicReturn_.Stop();
   music_->Stop();
 }
 

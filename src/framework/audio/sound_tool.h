@@ -54,6 +54,7 @@ class SoundTool : public ModelBase<SoundEvent> {
   void PlaySoundEffect(const Asset<AudioClip>& audioClip, float volumeScale = 1);
   void PlayBGM(const std::string& path, float volume = 1);
 
+  // Fades the music out; the piece asked for is forgotten.
   void StopBGM();
   void IsMusicPause(bool pause);
   void IsSoundPause(bool pause);

@@ -124,6 +124,8 @@ void PauseWindow::Restart() {
 }
 
 void PauseWindow::ToWorldMap() {
+  // Let go while the window holds it, the level's theme ends unheard instead of coming back.
+  SoundTool::inst().StopBGM();
   Close();
   GameController::GetSingleton().ToLobby(false);
 }
