@@ -233,7 +233,8 @@ void SoundTool::Hold(SoundHold reason, bool held) {
 
 void SoundTool::ApplyHolds() {
   IsMusicPause(holds_ != 0);
-  IsSoundPause(holds_ != 0);
+  // The pause window lets the effects under way end, and sounds its own buttons.
+  IsSoundPause((holds_ & ~static_cast<std::uint8_t>(SoundHold::PauseWindow)) != 0);
 }
 
 }  // namespace quib

@@ -11,7 +11,8 @@ namespace quib {
 
 enum class SoundEvent : std::uint8_t { MUTE_UPDATE };
 
-// What holds music and effects still; any one of them does.
+// What holds music and effects still; any one of them does, but the pause window holds only the
+// music.
 enum class SoundHold : std::uint8_t { PauseWindow = 1, Background = 2, Advertisement = 4 };
 
 // The player's two switches, for music and for sound, and a source for each to play through.
