@@ -47,7 +47,7 @@ class SoundTool : public ModelBase<SoundEvent> {
   void PlayBGM(int soundId);
   // The effect once, each a semitone higher than the last while they follow one another quickly.
   void PlayRisingEffect(int soundId);
-  // The music gives way to the effect and comes back after it.
+  // The music steps back for the effect and is back in full as it ends.
   void PlayJingle(int soundId);
 
   // None of these does anything while its switch is off, but the music asked for is remembered.
