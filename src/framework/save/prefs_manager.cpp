@@ -28,7 +28,14 @@ void CheckJsonTexts(const PrefsModel& model) {
                                " is not as the game writes it: " + error.what());
     }
   };
-  check(PrefsKey::CHAR_ITEM, JsonUtlis::ReadDic<int, int>);
+  // The game never holds less than nothing of an item.
+  check(PrefsKey::CHAR_ITEM, [](std::string_view text) {
+    for (const auto& [type, count] : JsonUtlis::ReadDic<int, int>(text)) {
+      if (count < 0) {
+        throw std::runtime_error("the count of item " + std::to_string(type) + " is below 0");
+      }
+    }
+  });
   check(PrefsKey::CHAR_ITEM_SALE_TIME, JsonUtlis::ReadDic<int, std::uint32_t>);
   check(PrefsKey::ACHIEVEMENT_JSON, [](std::string_view text) { Value::Parse(text); });
 }
