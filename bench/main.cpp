@@ -128,7 +128,7 @@ void PlayButton(benchmark::State& state, bool small) {
   }
   state.counters["floor_s"] = rules.seconds - rules.logoSeconds;
   state.counters["logo_s"] = rules.logoSeconds;
-  Budget(state, "2 s, 0.3 s above the floor");
+  Budget(state, "0.3 s above the floor");
 }
 BENCHMARK_CAPTURE(PlayButton, High, false)
     ->Unit(benchmark::kSecond)
