@@ -39,6 +39,8 @@ constexpr double kLobbyPatience = 3;
 constexpr double kLobbySettles = 1;
 // Long enough for vitality to come back.
 constexpr double kVitalityWait = 30 * 60;
+// Half a bar, for a player who arrives with part of it spent.
+constexpr int kVitalityOnArrival = 15;
 
 // A new player who buys nothing, watches no video and takes every star, through the real lobby:
 // the story, the level entries, the rewards, the chests, the tutorials and whatever else opens.
@@ -309,6 +311,9 @@ TEST_P(Campaign, LeadsANewPlayerWhoBuysNothingThroughTheWorld) {
     if (world > 0) {
       AsIfWonBefore(levels.front());
       game.Restart();
+      // A player comes to a world with what the world before left of the bar. A full one can
+      // outlast a world of long levels, since it refills while they are played.
+      TestGame::SetCount(ItemType::VITALITY, kVitalityOnArrival);
     }
     Walk walk(game, levels);
     try {
