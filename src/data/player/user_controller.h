@@ -27,6 +27,7 @@ class UserController {
   void StartPeriodAt(int64_t start);
 
   bool hasCaughtUp_ = false;
+  bool wasFull_ = false;           // the bar was last seen full, so the time since earned nothing
   int64_t targetRecoverTime_ = 0;  // UTC seconds
 };
 
