@@ -184,6 +184,15 @@ TEST(Vitality, EarnsNothingWhileTheBarIsFull) {
   for (int frame = 0; frame < 3; ++frame) controller.GetRecoverVitTime();
   EXPECT_EQ(Count(VITALITY), 8);
   EXPECT_EQ(controller.GetRecoverVitTime(), "10:00");
+  // The time after the bar was last seen full counts, as in a level, where nothing asks.
+  CharModel::inst().AddItemCnt(ItemType::VITALITY, 2, "Shop");
+  game.clock->Advance(3000);
+  EXPECT_EQ(controller.GetRecoverVitTime(), "0:00");
+  CharModel::inst().UseItem(ItemType::VITALITY, 5, "Level");
+  game.clock->Advance(1300);
+  for (int frame = 0; frame < 5; ++frame) controller.GetRecoverVitTime();
+  EXPECT_EQ(Count(VITALITY), 8);
+  EXPECT_EQ(controller.GetRecoverVitTime(), "8:20");
 }
 
 // A clock set back while the game runs leaves a countdown longer than a period, which would hold
