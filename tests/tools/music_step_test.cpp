@@ -140,5 +140,55 @@ TEST(MusicLoudness, FindsThePeakBetweenTheSamples) {
   EXPECT_NEAR(TruePeak(Sine(997, -6, 1)), -6, 0.1);
 }
 
+// The level in dB of the difference between the channels.
+double SideLevel(const Stereo& sound) {
+  double power = 0;
+  for (size_t i = 0; i < sound.Frames(); ++i) {
+    power += std::pow((sound.samples[2 * i] - sound.samples[2 * i + 1]) / 2, 2);
+  }
+  return 10 * std::log10(power / static_cast<double>(sound.Frames()) + 1e-30);
+}
+
+// The tone in one channel only.
+Stereo OneSided(double frequency) {
+  Stereo sound = Sine(frequency, -6, 2);
+  for (size_t i = 0; i < sound.Frames(); ++i) sound.samples[2 * i + 1] = 0;
+  return sound;
+}
+
+TEST(MusicBass, MakesTheBassOneChannelAndLeavesTheStereoAbove) {
+  Stereo bass = OneSided(60);
+  const double bassSide = SideLevel(bass);
+  MonoBass(bass, 150);
+  EXPECT_LT(SideLevel(bass), bassSide - 25);
+  // Both channels now carry half of it, the low end's weight kept when they are summed.
+  EXPECT_NEAR(TruePeak(bass), -12, 0.5);
+
+  Stereo treble = OneSided(2000);
+  const double trebleSide = SideLevel(treble);
+  MonoBass(treble, 150);
+  EXPECT_NEAR(SideLevel(treble), trebleSide, 0.2);
+}
+
+TEST(MusicPeaks, HoldsAPeakUnderTheCeilingAndLeavesTheRestAlone) {
+  // A tone at -20 dBFS with a burst at -2 dBFS, once in the middle and once on the loop's first
+  // frames, where only the end of the loop can see it coming.
+  for (const double burstAt : {1.0, 0.0}) {
+    Stereo sound = Sine(440, -20, 4);
+    const Stereo burst = Sine(440, -2, 0.05);
+    const auto from = static_cast<size_t>(burstAt * Stereo::kRate) * 2;
+    std::copy(burst.samples.begin(), burst.samples.end(), sound.samples.begin() + from);
+    EXPECT_NEAR(LimitPeaks(sound, -6), 4, 0.3) << burstAt;
+    EXPECT_LT(TruePeak(sound), -5.9) << burstAt;
+    // Two seconds from the burst the tone is as it was.
+    EXPECT_NEAR(sound.samples[2 * (3 * Stereo::kRate - 50)],
+                Sine(440, -20, 4).samples[2 * (3 * Stereo::kRate - 50)], 1e-4)
+        << burstAt;
+  }
+  Stereo quiet = Sine(440, -20, 1);
+  EXPECT_EQ(LimitPeaks(quiet, -6), 0);
+  EXPECT_NEAR(TruePeak(quiet), -20, 0.1);
+}
+
 }  // namespace
 }  // namespace content

@@ -32,4 +32,17 @@ double TruePeak(const Stereo& loop);
 
 void Amplify(Stereo& sound, double decibels);
 
+// Makes the loop one channel below `hertz`, where the ear cannot tell where a sound comes from and
+// a bass that differs between the speakers only loses weight when they are summed. Above it the
+// stereo stays as it was.
+void MonoBass(Stereo& loop, double hertz);
+
+// Lifts or lowers what lies below `hertz` by `decibels`, a gentle shelf.
+void ShelveBass(Stereo& loop, double hertz, double decibels);
+
+// Holds the loop's true peak under `ceiling` dBTP: the gain falls smoothly just ahead of each
+// peak that stands above it and comes back over a fraction of a second, across the loop's end
+// too. Returns how many decibels it took off at most.
+double LimitPeaks(Stereo& loop, double ceiling);
+
 }  // namespace content
