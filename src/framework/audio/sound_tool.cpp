@@ -24,9 +24,11 @@ constexpr double kRisingGapSeconds = 0.4;
 constexpr int kRisingSteps = 12;
 // The music comes back a little after the jingle, as it fades in anyway.
 constexpr double kJingleTailSeconds = 0.25;
-// Both are made to peak near full scale: so mixed, an effect over the music does not clip.
-constexpr float kMusicLevel = 0.5f;
-constexpr float kEffectsLevel = 0.6f;
+// The music is mastered to -18 LUFS with its peaks under -4 dBTP, the effects to peaks of -3 dBFS.
+// So mixed, a level sounds near -18 LUFS with its peaks under -1 dBTP, and each effect stands above
+// the music in its band.
+constexpr float kMusicLevel = 0.8f;
+constexpr float kEffectsLevel = 0.95f;
 
 bool StoredAsMuted(std::string_view key) { return Singleton<Preferences>().GetInt(key) == 1; }
 
