@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -62,8 +63,8 @@ TEST_F(MusicStep, RendersATuneIntoALoopOfItsWholeBarsAndKeepsItWhileItStaysTheSa
   EXPECT_EQ(OggFrames(Clip()), 6 * Stereo::kRate);
 }
 
-// The level in dBFS of `seconds` of a clip from `start`, decoded as the game's player would.
-double DecodedLevel(const std::string& clip, double start, double seconds) {
+// A clip decoded as the game's player would.
+Stereo Decoded(const std::string& clip) {
   const TemporaryFolder work;
   const std::string wav = work.Path() + "/clip.wav";
   const std::string ogg = work.Path() + "/clip.ogg";
@@ -73,21 +74,47 @@ double DecodedLevel(const std::string& clip, double start, double seconds) {
   }
   const std::string bytes = ReadFile(wav).value_or("");
   const size_t data = bytes.find("data") + 8;
+  Stereo sound{std::vector<float>((bytes.size() - data) / 2)};
+  for (size_t i = 0; i < sound.samples.size(); ++i) {
+    int16_t sample = 0;
+    std::memcpy(&sample, bytes.data() + data + 2 * i, sizeof sample);
+    sound.samples[i] = static_cast<float>(sample) / 32768;
+  }
+  return sound;
+}
+
+// The level in dBFS of `seconds` of a clip from `start`.
+double DecodedLevel(const Stereo& clip, double start, double seconds) {
   const auto first = static_cast<size_t>(start * Stereo::kRate) * 2;
   const auto count = static_cast<size_t>(seconds * Stereo::kRate) * 2;
   double power = 0;
-  for (size_t i = first; i < first + count; ++i) {
-    int16_t sample = 0;
-    std::memcpy(&sample, bytes.data() + data + 2 * i, sizeof sample);
-    power += std::pow(sample / 32768.0, 2);
-  }
+  for (size_t i = first; i < first + count; ++i) power += std::pow(clip.samples[i], 2);
   return 10 * std::log10(power / static_cast<double>(count) + 1e-30);
+}
+
+// Kicks and snares, hit so hard: they stand far above the rest of the tune.
+std::string Drummed(int velocity) {
+  return fmt::format(
+      "{}%%MIDI gchord fzczfzcz\n%%MIDI drum dddd 36 38 36 38 {} {} {} {}\n%%MIDI drumon\n"
+      "!mp!\"C\"c2 e2 g2 c'2 | \"G7\"d2 B2 G2 B2 |]\n",
+      kHeader, velocity, velocity, velocity, velocity);
+}
+
+TEST_F(MusicStep, BringsATuneToItsLoudnessWithItsPeaksHeldUnderTheCeiling) {
+  ASSERT_THAT(Compile(Drummed(90)), ElementsAre());
+  const Stereo clip = Decoded(Clip());
+  EXPECT_NEAR(IntegratedLoudness(clip), -18, 0.3);
+  // The ceiling, with the room left for the encoder.
+  EXPECT_LT(TruePeak(clip), -4);
+
+  EXPECT_THAT(Compile(Drummed(127)),
+              ElementsAre(HasSubstr("Tune.abc:1: the tune peaks too far above its loudness")));
 }
 
 TEST_F(MusicStep, LetsTheEndRingOnIntoTheStartSoThatTheJoinHasNoStep) {
   // A silent bar, then a held note that is let go exactly on the loop's end.
   ASSERT_THAT(Compile(std::string(kHeader) + "z8 | z4 c4 |]\n"), ElementsAre());
-  const std::string clip = Clip();
+  const Stereo clip = Decoded(Clip());
   const double end = DecodedLevel(clip, 4 - 0.02, 0.02);
   const double start = DecodedLevel(clip, 0, 0.02);
   EXPECT_GT(start, -60);

@@ -24,7 +24,7 @@ constexpr std::string_view kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr double kLoudness = -18;
 // ... with its true peak held under this, in dBTP, which leaves room for the encoder and for the
 // effects that a level lays over it.
-constexpr double kPeakCeiling = -4;
+constexpr double kPeakCeiling = -5;
 // The most that the peaks may be held down, in dB: a piece that needs more would sound squeezed.
 constexpr double kMostLimiting = 6;
 // A piece that stays further below the loudness than this would stand out as quieter, in LU.
@@ -47,7 +47,7 @@ constexpr std::string_view kQuality = "3.5";
 
 // Change it with anything above or anything else that changes the clips.
 const std::string kRecipe =
-    fmt::format("music 2 {} {} {} {} {} {} {} {} {} {} {} {} {} {}", kSoundFont, kLoudness,
+    fmt::format("music 3 {} {} {} {} {} {} {} {} {} {} {} {} {} {}", kSoundFont, kLoudness,
                 kPeakCeiling, kMostLimiting, kLoudnessTolerance, kMonoBelow, kBassLift, kBassShelf,
                 kSynthGain, kRoomSize, kRoomDamping, kRoomLevel, kReverbSend, kQuality);
 
@@ -107,12 +107,16 @@ void CheckTune(const Build& build, const std::string& source, const std::string&
   }
 }
 
-// Brings the loop to the loudness with its peaks held under the ceiling. Holding them takes a
-// little loudness, which a second round gives back.
+// Brings the loop to the loudness with its peaks held under the ceiling. Holding them takes some
+// loudness, which the next round gives back, until what is missing no longer counts.
 void Master(Stereo& sound) {
+  constexpr int kRounds = 4;
+  constexpr double kCloseEnough = 0.1;
   double limited = 0;
-  for (int round = 0; round < 2; ++round) {
-    Amplify(sound, kLoudness - IntegratedLoudness(sound));
+  for (int round = 0; round < kRounds; ++round) {
+    const double missing = kLoudness - IntegratedLoudness(sound);
+    if (round > 0 && missing < kCloseEnough) break;
+    Amplify(sound, missing);
     limited += LimitPeaks(sound, kPeakCeiling);
   }
   if (limited > kMostLimiting) {
