@@ -5,8 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <random>
 
 #include "engine/core/files.h"
+#include "tools/content/audio/music_measures.h"
 #include "tools/content/audio/music_signal.h"
 #include "tools/content/audio/music_tools.h"
 #include "tools/content/steps.h"
@@ -215,6 +217,43 @@ TEST(MusicPeaks, HoldsAPeakUnderTheCeilingAndLeavesTheRestAlone) {
   Stereo quiet = Sine(440, -20, 1);
   EXPECT_EQ(LimitPeaks(quiet, -6), 0);
   EXPECT_NEAR(TruePeak(quiet), -20, 0.1);
+}
+
+TEST(MusicMeasures, ReadsTheBassShareAndWhatSummingTheChannelsLoses) {
+  // Two tones of one level, one under 250 Hz: about half the power is below it.
+  Stereo mix = Sine(100, -12, 4);
+  const Stereo high = Sine(2000, -12, 4);
+  for (size_t i = 0; i < mix.samples.size(); ++i) mix.samples[i] += high.samples[i];
+  EXPECT_NEAR(ShareBelow(mix, 250), -3.2, 0.3);
+  EXPECT_NEAR(MonoLossBelow(mix, 150), 0, 0.05);
+  // A bass in one channel only keeps half its power when the two are summed.
+  EXPECT_NEAR(MonoLossBelow(OneSided(60), 150), 3, 0.1);
+}
+
+Stereo Noise(double seconds, unsigned seed) {
+  std::mt19937 random(seed);
+  std::normal_distribution<float> sample(0, 0.1F);
+  Stereo sound{std::vector<float>(2 * static_cast<size_t>(seconds * Stereo::kRate))};
+  for (float& value : sound.samples) value = sample(random);
+  return sound;
+}
+
+TEST(MusicMeasures, HearsAStepAtTheSeamAndAPassagePlayedAgainAcrossIt) {
+  // A whole number of cycles comes round smoothly; a quarter cycle more leaves a step.
+  EXPECT_LT(SeamStep(Sine(441, -6, 1)), 1.1);
+  EXPECT_GT(SeamStep(Sine(441.25, -6, 1)), 5);
+
+  Stereo loop = Noise(30, 1);
+  const SeamRepeats fresh = RepeatAcrossSeam(loop, 8, 12);
+  EXPECT_LT(fresh.ending.score, 0.2);
+  EXPECT_LT(fresh.opening.score, 0.2);
+  // The last 8 s play again what began 3 s in.
+  const size_t copied = 8 * Stereo::kRate * 2;
+  std::copy_n(loop.samples.begin() + 3 * Stereo::kRate * 2, copied, loop.samples.end() - copied);
+  const SeamRepeats repeated = RepeatAcrossSeam(loop, 8, 12);
+  EXPECT_GT(repeated.ending.score, 0.95);
+  EXPECT_NEAR(repeated.ending.at, 3, 0.01);
+  EXPECT_GT(repeated.opening.score, 0.3) << "the opening overlaps the copy by 5 s";
 }
 
 }  // namespace

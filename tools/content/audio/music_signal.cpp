@@ -1,5 +1,7 @@
 #include "tools/content/audio/music_signal.h"
 
+#include "tools/content/audio/music_filters.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -15,52 +17,6 @@ constexpr double kAbsoluteGate = -70;
 constexpr double kRelativeGate = -10;
 // Where a K-weighted mean square of 1 stands on the loudness scale.
 constexpr double kLoudnessOffset = -0.691;
-
-struct Biquad {
-  double b0, b1, b2, a1, a2;
-  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-
-  double operator()(double x) {
-    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    return y;
-  }
-};
-
-// A second-order high pass and a low shelf, from their analogue forms.
-Biquad HighPass(double hertz, double q) {
-  const double w = 2 * std::numbers::pi * hertz / Stereo::kRate;
-  const double alpha = std::sin(w) / (2 * q);
-  const double a0 = 1 + alpha;
-  return {(1 + std::cos(w)) / 2 / a0, -(1 + std::cos(w)) / a0, (1 + std::cos(w)) / 2 / a0,
-          -2 * std::cos(w) / a0, (1 - alpha) / a0};
-}
-
-Biquad LowShelf(double hertz, double decibels) {
-  const double a = std::pow(10, decibels / 40);
-  const double w = 2 * std::numbers::pi * hertz / Stereo::kRate;
-  const double c = std::cos(w);
-  const double slope = 2 * std::sqrt(a) * std::sin(w) / std::numbers::sqrt2;
-  const double a0 = (a + 1) + (a - 1) * c + slope;
-  return {a * ((a + 1) - (a - 1) * c + slope) / a0, 2 * a * ((a - 1) - (a + 1) * c) / a0,
-          a * ((a + 1) - (a - 1) * c - slope) / a0, -2 * ((a - 1) + (a + 1) * c) / a0,
-          ((a + 1) + (a - 1) * c - slope) / a0};
-}
-
-// Runs a filter over a signal taken as a loop: once to settle, so that the start hears the end,
-// then again for the result.
-template <typename Filter>
-void FilterLoop(std::vector<double>& signal, Filter filter) {
-  for (int pass = 0; pass < 2; ++pass) {
-    for (double& x : signal) {
-      const double y = filter(x);
-      if (pass == 1) x = y;
-    }
-  }
-}
 
 // The two stages of the K filter, a shelf that lifts the highs by 4 dB and a high pass at 38 Hz,
 // made for our sample rate from their analogue forms.
@@ -188,6 +144,26 @@ double ShortTermLoudness(const Stereo& loop, size_t centre) {
   const std::vector<double> power = WeightedPower(loop);
   const auto length = static_cast<size_t>(kShortTermSeconds * Stereo::kRate);
   return Loudness(MeanPower(power, centre + power.size() - length / 2, length));
+}
+
+std::vector<double> ShortTermLoudnesses(const Stereo& loop, double stepSeconds) {
+  const std::vector<double> power = WeightedPower(loop);
+  const auto length = static_cast<size_t>(kShortTermSeconds * Stereo::kRate);
+  const auto step = std::max<size_t>(1, static_cast<size_t>(stepSeconds * Stereo::kRate));
+  std::vector<double> loudnesses;
+  if (power.empty()) return loudnesses;
+  // A running sum over the window, which starts half a window before each centre.
+  double sum = 0;
+  for (size_t i = 0; i < length; ++i)
+    sum += power[(power.size() * 2 - length / 2 + i) % power.size()];
+  size_t start = power.size() * 2 - length / 2;
+  for (size_t centre = 0; centre < power.size(); centre += step) {
+    loudnesses.push_back(Loudness(sum / static_cast<double>(length)));
+    for (size_t i = 0; i < step; ++i, ++start) {
+      sum += power[(start + length) % power.size()] - power[start % power.size()];
+    }
+  }
+  return loudnesses;
 }
 
 double TruePeak(const Stereo& loop) {

@@ -26,6 +26,9 @@ double IntegratedLoudness(const Stereo& loop);
 // The loudness of 3 s of the loop centred on a frame, likewise K-weighted, in LUFS.
 double ShortTermLoudness(const Stereo& loop, size_t centre);
 
+// The loudness of 3 s around every `stepSeconds` of the loop, from its start.
+std::vector<double> ShortTermLoudnesses(const Stereo& loop, double stepSeconds);
+
 // The highest level between samples as well as at them, in dBTP: read four times as finely, with
 // the loop's end running on into its start.
 double TruePeak(const Stereo& loop);
