@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   bool loop = false;
   bool bands = false;
+  double block = 0.1;
   double from = 0;
   double to = 0;
   command.add_option("FILE", files, "Raw sound, as the disk driver records it")->required();
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   command.add_flag("--bands", bands, "Also give the level of each octave band");
   command.add_option("--from", from, "Seconds into each file where the measure begins");
   command.add_option("--to", to, "Seconds into each file where it ends; by default the end");
+  command.add_option("--block", block, "Seconds in each block of the octave bands (0.1)");
   CLI11_PARSE(command, argc, argv);
 
   fmt::print("{:<24} {:>7} {:>6} {:>5} {:>6} {:>6} {:>6}{}\n", "file", "seconds", "LUFS", "LU",
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
     }
     fmt::print("\n");
     if (bands) {
-      for (const content::BandLevel& band : content::OctaveBandLevels(sound, 0.1)) {
+      for (const content::BandLevel& band : content::OctaveBandLevels(sound, block)) {
         fmt::print("  {:>5.0f} Hz  median {:>6.1f}  loudest 5% {:>6.1f}\n", band.hertz, band.median,
                    band.loud);
       }
