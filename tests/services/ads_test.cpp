@@ -106,11 +106,12 @@ TEST_F(Ads, AnInterstitialTakesTheInputUntilItIsClosedAndReportsOnce) {
   Tool().RequestDefault("while it shows");
   game.Run(2);
   EXPECT_TRUE(Tool().IsShowing());
-  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_THAT(calls, ElementsAre("watch")) << "told as it comes up, for the game to hold its clock";
 
   TapClose();
-  // Every later load repeats the clean-up, but not the caller's action.
-  EXPECT_THAT(calls, ElementsAre("watch", "close", "unwatch", "unwatch", "unwatch"));
+  // The impression comes with the end. Every later load repeats the clean-up, but not the
+  // caller's action.
+  EXPECT_THAT(calls, ElementsAre("watch", "watch", "close", "unwatch", "unwatch", "unwatch"));
   EXPECT_FALSE(Tool().IsShowing());
   game.Run(2);
   EXPECT_TRUE(Tool().IsNormalAvaiable());

@@ -30,6 +30,10 @@ constexpr float kTipSeconds = 1;
 
 const ADDefine& Keys() { return ADDefine::inst(); }
 
+// An ad that comes up is told at once to all who hold for one, so that the play clock and the
+// sound stand from its first frame; the units tell of its end.
+void AnnounceShowing() { Message::Send(MsgType::ADS_WATCH_CHANGE, true); }
+
 // The units keep their close actions and may run them again; the caller's part must not repeat.
 auto Once(Action action) {
   return [pending = std::make_shared<Action>(std::move(action))] { std::exchange(*pending, {})(); };
@@ -166,7 +170,7 @@ void AdTool::ShowIntAd(const std::string& source, Action onClose) {
     onClose();
     return;
   }
-  OnAdsWatchChange(true);
+  AnnounceShowing();
   Interstitial::instance().Show(Keys().AD_UNIT_INT_NORMAL, source,
                                 [this, resume = Once(std::move(onClose))] {
                                   resume();
@@ -178,7 +182,7 @@ void AdTool::ShowIntAd(const std::string& source, Action onClose) {
 void AdTool::ShowAppresume() {
   LogInfo("IntPause ShowAppresume");
   if (!isAdUnlock || !IsAppresumeAvaiable()) return;
-  OnAdsWatchChange(true);
+  AnnounceShowing();
   Interstitial::instance().Show(Keys().AD_UNIT_INT_RESUME, "AppResume", [this] {
     OnAdsWatchChange(false);
     RequestAppresume("ResumeAdClosed");
@@ -191,7 +195,7 @@ bool AdTool::ShowVideo(const std::string& source, Action onReward, Action onClos
     WinTool::ShowResLack(GameDefine::CONFIG_CONSTANT().TYPE_AD_VIDEO);
     return false;
   }
-  OnAdsWatchChange(true);
+  AnnounceShowing();
   Reward::instance().Show(
       source,
       [reward = Once(std::move(onReward))](bool earned) {
