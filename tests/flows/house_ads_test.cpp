@@ -8,6 +8,7 @@
 #include "engine/widgets/controller.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/stage.h"
+#include "outside/local/ad_pacing.h"
 #include "outside/local/house_ads.h"
 #include "services/ads/ad_tool.h"
 #include "tests/flows/level_flow.h"
@@ -148,6 +149,33 @@ TEST(HouseBanner, TakesTheNextLineAtEachShowAndCoversNoButtonAtAnySize) {
     expectClear(WindowId::FAILED);
     EXPECT_NE(lines.at(0), lines.at(1)) << "the banner came back with another line";
   }
+}
+
+// The places of the game, as it names them, where the player has asked for something else.
+TEST(ShippedPacing, ShowsNoInterstitialWhereThePlayerAskedForSomethingElse) {
+  TestGame game;
+  TestGame::CompleteLevelsUpTo(101);
+  game.UnlockAds();
+  outside::AdPacing pacing = outside::AdPacing::Shipped();
+  EXPECT_THAT(pacing.gapSeconds, testing::AllOf(testing::Ge(120), testing::Le(600)));
+  pacing.gapSeconds = 0;  // For the caps alone.
+  Network().SetPacing(pacing);
+  const auto expectNone = [&](const char* asked, const std::string& script) {
+    game.Run(script + "\n wait 0.5");
+    EXPECT_FALSE(TestGame::ShowsAd()) << asked;
+  };
+
+  expectNone("Play", "tap HOME btnPlay");
+  expectNone("the settings", "until LOBBY \n tap LOBBY btnSetting \n until SETTING");
+  expectNone("quitting", "tap SETTING btnReturn \n down back \n up back \n until EXIT");
+  expectNone("the pause", "tap EXIT btnNo \n level 102 \n tap GAME btnPause \n until PAUSE");
+  expectNone("a restart", "tap PAUSE btnRestart \n tap ENTER_LEVEL btnPlay2 \n until LOADGAME");
+  game.Run("until GAME \n wait 1");
+  EXPECT_FALSE(TestGame::ShowsAd()) << "a restart, as the level starts";
+
+  game.WinLevel();
+  game.Run("tap FIRST_REWARD btnNoAd \n until COMPLETE \n wait 0.5");
+  EXPECT_TRUE(TestGame::ShowsAd()) << "a win still brings one";
 }
 
 }  // namespace

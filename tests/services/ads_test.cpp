@@ -21,7 +21,10 @@ using Outage = HouseAds::Outage;
 
 class Ads : public ServicesTest {
  protected:
-  Ads() { StartService(); }
+  Ads() {
+    Network().SetPacing({});  // These are the game's rules; the network's pacing has its own.
+    StartService();
+  }
 
   static AdTool& Tool() { return AdTool::inst(); }
   static HouseAds& Network() { return Singleton<HouseAds>(); }

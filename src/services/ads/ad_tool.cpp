@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/analytics/analytics_tool.h"
+#include "framework/defs/analytics_place.h"
 #include "framework/messages/message.h"
 #include "framework/save/prefs_key.h"
 #include "framework/save/prefs_manager.h"
@@ -165,7 +166,8 @@ bool AdTool::IsNativeFullShowing() const {
 // Shows
 
 void AdTool::ShowIntAd(const std::string& source, Action onClose) {
-  if (!isAdUnlock || !IsNormalAvaiable()) {
+  // Ready for this placement: the network may hold interstitials back at some.
+  if (!isAdUnlock || !Interstitial::instance().isAvaiable(Keys().AD_UNIT_INT_NORMAL, source)) {
     if (!isAdUnlock) LogError("ShowIntAd: ads are still locked, source:" + source);
     onClose();
     return;
@@ -181,9 +183,10 @@ void AdTool::ShowIntAd(const std::string& source, Action onClose) {
 
 void AdTool::ShowAppresume() {
   LogInfo("IntPause ShowAppresume");
-  if (!isAdUnlock || !IsAppresumeAvaiable()) return;
+  const std::string place = EnumName(AnalyticsPlace::AppResume);
+  if (!isAdUnlock || !Interstitial::instance().isAvaiable(Keys().AD_UNIT_INT_RESUME, place)) return;
   AnnounceShowing();
-  Interstitial::instance().Show(Keys().AD_UNIT_INT_RESUME, "AppResume", [this] {
+  Interstitial::instance().Show(Keys().AD_UNIT_INT_RESUME, place, [this] {
     OnAdsWatchChange(false);
     RequestAppresume("ResumeAdClosed");
   });
