@@ -66,7 +66,10 @@ void HouseAds::Show(AdFormat format, const std::string& unit, const std::string&
     shows_.emplace_back(Request{format, unit, 0, placement}, ready);
   } else if (ready) {
     Slot& slot = SlotOf(format);
-    if (!slot.onScreen) slot.strip = std::make_unique<AdStrip>(StripSize(format), slot.shown++);
+    if (!slot.onScreen) {
+      slot.strip = std::make_unique<AdStrip>(StripSize(format), slot.shown++,
+                                             engine::Singleton<HouseAdSubjects>().reachOf);
+    }
     slot.onScreen = true;
   } else {
     Hide(format, unit);
@@ -133,7 +136,8 @@ void HouseAds::OpenCard(const Request& show) {
   Slot& slot = SlotOf(show.format);
   if (show.format == AdFormat::Interstitial) ++interstitialsAt_[show.placement];
   card_ = std::make_unique<AdCard>(show.format == AdFormat::Rewarded ? kVideoSeconds : 0,
-                                   slot.shown++, [this] { Tell(cardRequest_, Type::Clicked); });
+                                   slot.shown++, engine::Singleton<HouseAdSubjects>().reachOf,
+                                   [this] { Tell(cardRequest_, Type::Clicked); });
   slot.onScreen = true;
   Tell(show, Type::Displayed);
 }
