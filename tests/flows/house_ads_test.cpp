@@ -87,7 +87,7 @@ struct Progress {
 // the player can reach, or of what the next win opens, saying so. Videos and the banner show only
 // what is open.
 TEST(HouseAdTopics, AreWhatThePlayerCanReachOrWhatTheNextWinOpens) {
-  const std::set<std::string> withGreenfield{"greenfield", "boss", "heroes", "wheel"};
+  const std::set<std::string> withGreenfield{"greenfield", "heroes", "wheel"};
   for (const Progress& progress : {Progress{1, {"gifts"}, {}, {"beginner"}},
                                    Progress{4, {"gifts"}, withGreenfield, {"beginner"}},
                                    Progress{101,

@@ -23,7 +23,9 @@ constexpr std::array<std::pair<std::string_view, World>, 6> kWorlds{{
     {"sky", World::SKY},
 }};
 // Pages of the lobby's sides, and the video's heroes by number.
-constexpr std::array<std::string_view, 5> kWithGreenfield{"wheel", "heroes", "boss", "1", "2"};
+constexpr std::array<std::string_view, 4> kWithGreenfield{"wheel", "heroes", "1", "2"};
+// The first giant waits at Greenfield's end: not for the next win.
+constexpr std::string_view kGiants = "boss";
 constexpr std::array<std::string_view, 3> kAlwaysOpen{"gifts", "worlds", "0"};
 
 Reach WorldReach(World world) {
@@ -47,6 +49,9 @@ Reach HouseAdReach(std::string_view subject) {
   if (std::ranges::find(kAlwaysOpen, subject) != kAlwaysOpen.end()) return Reach::Open;
   if (std::ranges::find(kWithGreenfield, subject) != kWithGreenfield.end()) {
     return WorldReach(World::GREENFIELD);
+  }
+  if (subject == kGiants) {
+    return WorldReach(World::GREENFIELD) == Reach::Open ? Reach::Open : Reach::Locked;
   }
   const auto world =
       std::ranges::find(kWorlds, subject, &std::pair<std::string_view, World>::first);
