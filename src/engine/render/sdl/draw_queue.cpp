@@ -291,14 +291,30 @@ bool DrawQueue::Covered(int row, int left, int right) const {
 }
 
 bool DrawQueue::Composite(SDL_Renderer* renderer, PixelCompositor& compositor, const Step& step) {
+  if (!compositor.HasTarget()) return false;
+  const SDL_Rect clip = Overlap(step.clip, window_);
+  // The renderer's pixels first, for what it was given before.
+  const auto flush = [&] {
+    if (std::exchange(sdlDrew_, false)) SDL_RenderFlush(renderer);
+  };
+  if (step.kind == Kind::Fill) {
+    flush();
+    compositor.Fill(step.area, clip, step.color, step.blend);
+    return true;
+  }
+  if (step.kind == Kind::Triangles && step.texture == nullptr) {
+    flush();
+    return compositor.FillTriangles(
+        {vertices_.data() + step.firstVertex, static_cast<size_t>(step.vertexCount)},
+        {indices_.data() + step.firstIndex, static_cast<size_t>(step.indexCount)}, clip,
+        step.blend);
+  }
   PixelCompositor::Pixels pixels;
-  if ((step.kind != Kind::Copy && step.kind != Kind::Placed) || !compositor.HasTarget() ||
-      !PixelCompositor::PixelsOf(step.texture, pixels)) {
+  if ((step.kind != Kind::Copy && step.kind != Kind::Placed) ||
+      !compositor.ReachPixels(step.texture, pixels)) {
     return false;
   }
-  // The renderer's pixels first, for what it was given before.
-  if (std::exchange(sdlDrew_, false)) SDL_RenderFlush(renderer);
-  const SDL_Rect clip = Overlap(step.clip, window_);
+  flush();
   if (step.kind == Kind::Placed) {
     compositor.Place(pixels, step.source, step.placing, clip, step.color, step.blend);
     return true;

@@ -94,7 +94,8 @@ class DrawQueue {
   void AddCover(const SDL_Rect& area);
   bool Covered(int row, int left, int right) const;
   void Play(SDL_Renderer* renderer, const Step& step) const;
-  // Draws a copy with the compositor, when it reaches the texture's pixels.
+  // Draws the step with the compositor where it can: copies whose pixels it reaches, fills and
+  // plain triangles.
   bool Composite(SDL_Renderer* renderer, PixelCompositor& compositor, const Step& step);
   void PlayApart(SDL_Renderer* renderer, const Step& step);
 

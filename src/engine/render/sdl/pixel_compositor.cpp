@@ -3,8 +3,10 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/render/sdl/handles.h"
@@ -117,6 +119,149 @@ bool Aim(pixman_image_t* image, int width, int height, const PixelCompositor::Pl
   return true;
 }
 
+// A triangle's colour, in bytes, as a function of where it is: `start` at `origin`, and `change`
+// more for each step of `slope` along it.
+struct Shading {
+  Vec2 origin;
+  Vec2 slope;
+  std::array<float, 4> start{};
+  std::array<float, 4> change{};
+
+  float At(int channel, Vec2 point) const {
+    return start.at(channel) + change.at(channel) * Dot(point - origin, slope);
+  }
+};
+
+// Bytes off that still count as the same colour.
+constexpr float kSameColour = 1.0f;
+
+std::array<float, 4> Channels(SDL_Color color) {
+  return {static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b),
+          static_cast<float>(color.a)};
+}
+
+std::array<float, 4> Minus(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+  return {a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]};
+}
+
+float DotOf(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+}
+
+Vec2 PositionOf(const SDL_Vertex& vertex) { return {vertex.position.x, vertex.position.y}; }
+
+// The shading of a triangle whose colours change in one direction at most; none for another, or
+// for one without area.
+std::optional<Shading> ShadingOf(const SDL_Vertex& first, const SDL_Vertex& second,
+                                 const SDL_Vertex& third) {
+  const Vec2 origin = PositionOf(first);
+  const Vec2 alongSecond = PositionOf(second) - origin;
+  const Vec2 alongThird = PositionOf(third) - origin;
+  const float twiceArea = Cross(alongSecond, alongThird);
+  if (std::abs(twiceArea) < kNoArea) return std::nullopt;
+  Shading shading{.origin = origin, .start = Channels(first.color)};
+  const auto toSecond = Minus(Channels(second.color), shading.start);
+  const auto toThird = Minus(Channels(third.color), shading.start);
+  shading.change = DotOf(toSecond, toSecond) >= DotOf(toThird, toThird) ? toSecond : toThird;
+  const float length = DotOf(shading.change, shading.change);
+  if (length < kSameColour * kSameColour) {
+    shading.change = {};
+    return shading;
+  }
+  // How far along the change each corner lies, which must account for its whole colour.
+  const float atSecond = DotOf(toSecond, shading.change) / length;
+  const float atThird = DotOf(toThird, shading.change) / length;
+  for (int channel = 0; channel < 4; ++channel) {
+    const float change = shading.change.at(channel);
+    if (std::abs(toSecond.at(channel) - atSecond * change) > kSameColour ||
+        std::abs(toThird.at(channel) - atThird * change) > kSameColour) {
+      return std::nullopt;
+    }
+  }
+  shading.slope = {(atSecond * alongThird.y - atThird * alongSecond.y) / twiceArea,
+                   (alongSecond.x * atThird - alongThird.x * atSecond) / twiceArea};
+  return shading;
+}
+
+pixman_color_t WideColour(const Shading& shading, float along) {
+  const auto wide = [&](int channel) {
+    const float value = shading.start.at(channel) + shading.change.at(channel) * along;
+    return static_cast<uint16_t>(std::lrint(std::clamp(value, 0.0f, 255.0f) * 257));
+  };
+  return {wide(0), wide(1), wide(2), wide(3)};
+}
+
+// A picture of the shading over the whole window: a plain colour, or a gradient along its slope.
+Owned PictureOf(const Shading& shading) {
+  const float steep = Dot(shading.slope, shading.slope);
+  if (steep == 0) {
+    // A plain colour is given with its colours multiplied by its opacity, a gradient's stops as
+    // they are.
+    pixman_color_t color = WideColour(shading, 0);
+    const auto times = [&](uint16_t channel) {
+      return static_cast<uint16_t>((uint32_t{channel} * color.alpha + 32767) / 65535);
+    };
+    color = {times(color.red), times(color.green), times(color.blue), color.alpha};
+    return {pixman_image_create_solid_fill(&color), Unref};
+  }
+  const Vec2 end = shading.origin + shading.slope / steep;
+  const pixman_point_fixed_t ends[] = {
+      {pixman_double_to_fixed(shading.origin.x), pixman_double_to_fixed(shading.origin.y)},
+      {pixman_double_to_fixed(end.x), pixman_double_to_fixed(end.y)}};
+  const pixman_gradient_stop_t stops[] = {{pixman_int_to_fixed(0), WideColour(shading, 0)},
+                                          {pixman_int_to_fixed(1), WideColour(shading, 1)}};
+  Owned picture(pixman_image_create_linear_gradient(&ends[0], &ends[1], stops, 2), Unref);
+  if (picture) pixman_image_set_repeat(picture.get(), PIXMAN_REPEAT_PAD);
+  return picture;
+}
+
+// Where two triangles make an upright rectangle with one shading, the pixels whose middles lie in
+// it.
+std::optional<SDL_Rect> RectangleOf(std::span<const SDL_Vertex> vertices,
+                                    std::span<const int> indices, const Shading& shading) {
+  if (indices.size() != 6) return std::nullopt;
+  float left = INFINITY;
+  float top = INFINITY;
+  float right = -INFINITY;
+  float bottom = -INFINITY;
+  for (const int index : indices) {
+    const Vec2 at = PositionOf(vertices[static_cast<size_t>(index)]);
+    left = std::min(left, at.x);
+    top = std::min(top, at.y);
+    right = std::max(right, at.x);
+    bottom = std::max(bottom, at.y);
+  }
+  float area = 0;
+  for (size_t first = 0; first < indices.size(); first += 3) {
+    const auto corner = [&](size_t nth) {
+      return vertices[static_cast<size_t>(indices[first + nth])];
+    };
+    area += std::abs(Cross(PositionOf(corner(1)) - PositionOf(corner(0)),
+                           PositionOf(corner(2)) - PositionOf(corner(0)))) /
+            2;
+  }
+  const auto isSide = [](float value, float low, float high) {
+    return value == low || value == high;
+  };
+  for (const int index : indices) {
+    const SDL_Vertex& vertex = vertices[static_cast<size_t>(index)];
+    const Vec2 at = PositionOf(vertex);
+    if (!isSide(at.x, left, right) || !isSide(at.y, top, bottom)) return std::nullopt;
+    const auto channels = Channels(vertex.color);
+    for (int channel = 0; channel < 4; ++channel) {
+      if (std::abs(shading.At(channel, at) - channels.at(channel)) > kSameColour) {
+        return std::nullopt;
+      }
+    }
+  }
+  if (std::abs(area - (right - left) * (bottom - top)) > kNoArea) return std::nullopt;
+  // A pixel belongs to the rectangle whose edges lie at or before its middle.
+  const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+  return SDL_Rect{first(left), first(top), first(right) - first(left), first(bottom) - first(top)};
+}
+
+pixman_fixed_t Fixed(float value) { return pixman_double_to_fixed(value); }
+
 }  // namespace
 
 void PixelCompositor::ImageDeleter::operator()(pixman_image* image) const { Unref(image); }
@@ -133,7 +278,17 @@ void PixelCompositor::Begin(SDL_Surface* target) {
   if (!onto_) target_ = nullptr;
 }
 
-void PixelCompositor::End() { pictures_.clear(); }
+void PixelCompositor::End() {
+  pictures_.clear();
+  reached_.clear();
+}
+
+bool PixelCompositor::ReachPixels(SDL_Texture* texture, Pixels& pixels) {
+  const auto [entry, isNew] = reached_.try_emplace(texture);
+  if (isNew && !PixelsOf(texture, entry->second)) entry->second = {};
+  pixels = entry->second;
+  return pixels.data != nullptr;
+}
 
 pixman_image* PixelCompositor::Whole(const Pixels& pixels) {
   Image& image = pictures_[pixels.data];
@@ -224,6 +379,87 @@ void PixelCompositor::Place(const Pixels& pixels, const SDL_Rect& source, const 
                            area.y - move.y, 0, 0, 0, 0, area.w, area.h);
   pixman_image_composite32(op, tintedPicture.get(), nullptr, onto, 0, 0, 0, 0, area.x, area.y,
                            area.w, area.h);
+}
+
+void PixelCompositor::Fill(const SDL_Rect& area, const SDL_Rect& clip, SDL_Color color,
+                           SDL_BlendMode blend) {
+  if (target_ == nullptr) return;
+  const SDL_Rect window{0, 0, target_->w, target_->h};
+  SDL_Rect inClip{};
+  SDL_Rect shown{};
+  if (SDL_IntersectRect(&area, &clip, &inClip) == SDL_FALSE ||
+      SDL_IntersectRect(&inClip, &window, &shown) == SDL_FALSE) {
+    return;
+  }
+  // Unblended, SDL writes the colour as it is.
+  const auto [r, g, b, a] = color;
+  const Owned paint = blend == SDL_BLENDMODE_NONE
+                          ? Solid(r, g, b, 255, false)
+                          : Solid(Faded(r, a), Faded(g, a), Faded(b, a), a, false);
+  pixman_image_composite32(OperatorOf(blend), paint.get(), nullptr, onto_.get(), 0, 0, 0, 0,
+                           shown.x, shown.y, shown.w, shown.h);
+}
+
+bool PixelCompositor::FillTriangles(std::span<const SDL_Vertex> vertices,
+                                    std::span<const int> indices, const SDL_Rect& clip,
+                                    SDL_BlendMode blend) {
+  if (target_ == nullptr) return false;
+  // SDL cuts the corners' places to whole pixels, towards zero.
+  snapped_.assign(vertices.begin(), vertices.end());
+  for (SDL_Vertex& vertex : snapped_) {
+    vertex.position = {std::trunc(vertex.position.x), std::trunc(vertex.position.y)};
+  }
+  vertices = snapped_;
+  const auto corner = [&](size_t nth) -> const SDL_Vertex& {
+    return vertices[static_cast<size_t>(indices[nth])];
+  };
+  std::vector<std::optional<Shading>> shadings;
+  shadings.reserve(indices.size() / 3);
+  for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+    shadings.push_back(ShadingOf(corner(first), corner(first + 1), corner(first + 2)));
+    // One without area draws nothing; one shaded otherwise is for SDL.
+    if (!shadings.back()) {
+      const Vec2 origin = PositionOf(corner(first));
+      if (std::abs(Cross(PositionOf(corner(first + 1)) - origin,
+                         PositionOf(corner(first + 2)) - origin)) >= kNoArea) {
+        return false;
+      }
+    }
+  }
+  const SDL_Rect window{0, 0, target_->w, target_->h};
+  SDL_Rect shown{};
+  if (SDL_IntersectRect(&clip, &window, &shown) == SDL_FALSE) return true;
+  const pixman_op_t op = OperatorOf(blend);
+  // An upright rectangle, such as a gradient behind a window, is one plain composite.
+  if (shadings.size() == 2 && shadings.front()) {
+    if (const auto rectangle = RectangleOf(vertices, indices, *shadings.front())) {
+      SDL_Rect area{};
+      if (SDL_IntersectRect(&*rectangle, &shown, &area) == SDL_TRUE) {
+        const Owned paint = PictureOf(*shadings.front());
+        pixman_image_composite32(op, paint.get(), nullptr, onto_.get(), area.x, area.y, 0, 0,
+                                 area.x, area.y, area.w, area.h);
+      }
+      return true;
+    }
+  }
+  pixman_region32_t region;
+  pixman_region32_init_rect(&region, shown.x, shown.y, static_cast<unsigned>(shown.w),
+                            static_cast<unsigned>(shown.h));
+  pixman_image_set_clip_region32(onto_.get(), &region);
+  for (size_t nth = 0; nth < shadings.size(); ++nth) {
+    if (!shadings[nth]) continue;
+    const Owned paint = PictureOf(*shadings[nth]);
+    const auto point = [&](size_t which) {
+      const SDL_FPoint at = corner(nth * 3 + which).position;
+      return pixman_point_fixed_t{Fixed(at.x), Fixed(at.y)};
+    };
+    const pixman_triangle_t triangle{point(0), point(1), point(2)};
+    // One sample a pixel, in its middle.
+    pixman_composite_triangles(op, paint.get(), onto_.get(), PIXMAN_a1, 0, 0, 0, 0, 1, &triangle);
+  }
+  pixman_image_set_clip_region32(onto_.get(), nullptr);
+  pixman_region32_fini(&region);
+  return true;
 }
 
 void PixelCompositor::Draw(const Pixels& pixels, const SDL_Rect& source, const Pixels& into,

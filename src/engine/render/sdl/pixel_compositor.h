@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,8 @@ class PixelCompositor {
   static bool Takes(Uint32 format);
   // The pixels of a streaming texture; none for any other.
   static bool PixelsOf(SDL_Texture* texture, Pixels& pixels);
+  // The same, looked up once a frame.
+  bool ReachPixels(SDL_Texture* texture, Pixels& pixels);
   // Multiplies the colours of a picture in SDL_PIXELFORMAT_ARGB8888 by their opacity.
   static void Premultiply(SDL_Surface& picture);
 
@@ -58,6 +61,13 @@ class PixelCompositor {
   // unblended, blended or added.
   void Place(const Pixels& pixels, const SDL_Rect& source, const Placing& placing,
              const SDL_Rect& clip, SDL_Color color, SDL_BlendMode blend);
+  // Fills `area` within `clip` as SDL fills a rectangle.
+  void Fill(const SDL_Rect& area, const SDL_Rect& clip, SDL_Color color, SDL_BlendMode blend);
+  // Fills plain triangles, three indices each, with their corners' colours blended between them
+  // and the pixels whose middles lie inside, as SDL fills them. Draws nothing and says so where a
+  // triangle's colours change in more than one direction, which it cannot shade.
+  bool FillTriangles(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                     const SDL_Rect& clip, SDL_BlendMode blend);
   // Stretches `source` over the whole of `into`, tinted, in place of what it held.
   static void Draw(const Pixels& pixels, const SDL_Rect& source, const Pixels& into,
                    SDL_Color color, bool smooth);
@@ -74,7 +84,9 @@ class PixelCompositor {
   SDL_Surface* target_ = nullptr;
   Image onto_;
   std::unordered_map<const Uint32*, Image> pictures_;  // by their pixels, for the frame
+  std::unordered_map<SDL_Texture*, Pixels> reached_;   // for the frame; none where unreachable
   std::vector<Uint32> scratch_;                        // a tinted picture on its way to the window
+  std::vector<SDL_Vertex> snapped_;                    // triangles' corners on whole pixels
 };
 
 }  // namespace engine

@@ -90,7 +90,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* picture)
       software_(IsSoftware(renderer)),
       composited_(CompositorTarget() != nullptr),
       atlases_(renderer, software_ ? kSoftwareTextureBudget : kHardwareTextureBudget, composited_),
-      glyphs_(renderer, fonts),
+      glyphs_(renderer, fonts, composited_),
       prepared_(renderer, composited_) {}
 
 SDL_Surface* SdlCanvas::CompositorTarget() const {
@@ -305,8 +305,13 @@ void SdlCanvas::Submit(const Quad& quad) {
     Copy(quad);
     return;
   }
-  // The compositor lays a page's turned picture as it stands, at any size.
-  if (composited_ && quad.opacity != nullptr) {
+  // The compositor lays a turned picture as it stands, at any size, and fills a turned rectangle
+  // as two triangles.
+  if (composited_) {
+    if (quad.texture == nullptr) {
+      AddTriangles(quad);
+      return;
+    }
     queue_.Placed(quad.texture, ToPixels(quad.source),
                   {.corner = quad.corner, .across = quad.across, .down = quad.down}, quad.color,
                   quad.blend);
@@ -369,10 +374,11 @@ bool SdlCanvas::SubmitParted(const Quad& quad) {
 }
 
 void SdlCanvas::AddTriangles(const Quad& quad) {
-  software_ ? queue_.TrianglesApart(quad.texture, quad.blend)
-            : queue_.Triangles(quad.texture, quad.blend, quad.filter);
+  const bool bySdlInSoftware = software_ && !composited_;
+  bySdlInSoftware ? queue_.TrianglesApart(quad.texture, quad.blend)
+                  : queue_.Triangles(quad.texture, quad.blend, quad.filter);
   // In software SDL takes any exact rectangle for an upright copy, and so loses a quarter turn.
-  const Vec2 across = software_ ? quad.across + Vec2{kSkew, kSkew} : quad.across;
+  const Vec2 across = bySdlInSoftware ? quad.across + Vec2{kSkew, kSkew} : quad.across;
   std::array<SDL_Vertex, 4> corners{};
   constexpr std::array<Vec2, 4> kUnits{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}};
   for (size_t corner = 0; corner < kUnits.size(); ++corner) {
