@@ -58,6 +58,8 @@ class Walk {
     }
     while (!BackInTheLobby()) {
       if (PlayingANewLevel()) {
+        // Where the lobby goes on into the next world by itself, this world's walk ends there.
+        if (LeadsOn()) return;
         Play(GameModel::inst().CurLevel());
       } else {
         Step();
@@ -81,6 +83,12 @@ class Walk {
   bool BackInTheLobby() const {
     return Last() == levels_.back() && LevelManager::inst().IsLevelComplete(Last()) &&
            IsUp(WindowId::LOBBY) && idle_ >= kLobbySettles;
+  }
+
+  // The lobby has started the next world's first level after the last of these.
+  bool LeadsOn() const {
+    return Last() == levels_.back() && LevelManager::inst().IsLevelComplete(Last()) &&
+           std::ranges::find(levels_, GameModel::inst().CurLevel()) == levels_.end();
   }
 
   bool PlayingANewLevel() const {
@@ -149,7 +157,9 @@ class Walk {
       case WindowId::FIRST_REWARD:
       case WindowId::CLAIM_REWARD:
         return TapIfReachable(id, "btnClaim") || TapIfReachable(id, "btnNoAd");
-      case WindowId::COMPLETE: return TapIfReachable(id, "btnNext");
+      // After the campaign's last level there is no next one, only the map.
+      case WindowId::COMPLETE:
+        return TapIfReachable(id, "btnNext") || TapIfReachable(id, "btnWorld");
       case WindowId::ENTER_LEVEL_REWARD_BOX: return TapIfReachable(id, "btnNoAd");
       case WindowId::ENTER_LEVEL: return Reachable(id, "btnPlay2") && (Enter(), true);
       case WindowId::GAME_REWARD:
@@ -176,6 +186,11 @@ class Walk {
   void Enter() {
     LevelManager& progress = LevelManager::inst();
     const int level = progress.GetSelectLevelId(progress.m_lastSelectWorld);
+    // A hint may lead on to the next world while this one still has a level to play: back to it.
+    if (level != Next() && Next() != 0) {
+      game_.Run("tap ENTER_LEVEL btnClose2");
+      return;
+    }
     if (TestGame::Count(ItemType::VITALITY) <
         LevelCfgManager::inst().GetLevelConfig(level)->nPlayCost) {
       ++vitalityWaits_;
@@ -219,6 +234,8 @@ std::vector<int> LevelsOf(int world) {
 }
 
 // What the walk has made of the progress up to a level: one line for each level and tutorial.
+// Which world the lobby shows is left out: a walk that the lobby led on into the next world leaves
+// that world showing, one that it did not leaves its own, and the next walk starts from either.
 std::vector<std::string> ProgressUpTo(int lastLevel) {
   std::vector<std::string> lines;
   for (const GameConfigLevel& record : GameConfig::getConfig().levels) {
@@ -240,7 +257,6 @@ std::vector<std::string> ProgressUpTo(int lastLevel) {
   for (int world = 0; world <= lastLevel / GameDefine::LEVEL_ID_MASK; ++world) {
     lines.push_back(fmt::format("world {}: selects {}", world, progress.GetSelectLevelId(world)));
   }
-  lines.push_back(fmt::format("the lobby shows world {}", progress.m_lastSelectWorld));
   for (const auto& tutorial : GameConfig::getConfig().tutorials) {
     lines.push_back(fmt::format("tutorial {}: finished {}", tutorial.nId,
                                 TutorialManager::inst().isTutorialFinished(tutorial.nId)));
