@@ -114,6 +114,15 @@ TEST(PixelCompositor, DrawsAsSdlAloneWould) {
          canvas.DrawStretched(white, {0, 0, 50, 50}, Affine::Place({500, 80}, 0, {1, 1}),
                               {.tint = {0.3f, 1, 0.3f, 1}, .additive = true});
        }},
+      {"tinted copies, stretched, opaque and faded",
+       [&](Canvas& canvas) {
+         canvas.DrawStretched(framed, {0, 0, 170, 110}, Affine::Place({20, 20}, 0, {1, 1}),
+                              {.tint = {0.9f, 0.5f, 0.2f, 0.8f}});
+         canvas.DrawStretched(framed, {0, 0, 600, 90}, Affine::Place({20, 200}, 0, {1, 1}),
+                              {.tint = {0.4f, 0.8f, 1, 1}});
+         canvas.DrawSprite(framed, Affine::Place({400, 100}, 0, {2, 2}),
+                           {.tint = {1, 0.3f, 0.6f, 0.5f}});
+       }},
   };
   const Pictures blank = DrawBoth([](Canvas&) {});
   for (const Case& c : cases) {

@@ -75,6 +75,30 @@ Uint8 Faded(Uint8 channel, Uint8 alpha) {
 
 bool IsWhole(float value) { return value == std::floor(value); }
 
+// A byte times a byte over 255, rounded as pixman rounds.
+Uint32 Times(Uint32 byte, Uint32 factor) {
+  const Uint32 product = byte * factor + 128;
+  return (product + (product >> 8)) >> 8;
+}
+
+// Multiplies each channel of premultiplied pixels by the tint's, faded by its opacity: what
+// compositing them through the tint as a mask of one opacity a channel gives, with none of the
+// general path's cost.
+void Tint(Uint32* first, int width, int height, int pitch, SDL_Color color) {
+  const auto [r, g, b, a] = color;
+  const Uint32 red = Faded(r, a);
+  const Uint32 green = Faded(g, a);
+  const Uint32 blue = Faded(b, a);
+  for (int y = 0; y < height; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(first) +
+                                            static_cast<ptrdiff_t>(y) * pitch);
+    for (Uint32& pixel : std::span(row, static_cast<size_t>(width))) {
+      pixel = Times(pixel >> 24, a) << 24 | Times(pixel >> 16 & 255, red) << 16 |
+              Times(pixel >> 8 & 255, green) << 8 | Times(pixel & 255, blue);
+    }
+  }
+}
+
 // Texel for pixel, by whole pixels.
 bool IsMove(const SDL_Rect& source, const PixelCompositor::Placing& placing) {
   return placing.across == Vec2{static_cast<float>(source.w), 0} &&
@@ -361,22 +385,22 @@ void PixelCompositor::Place(const Pixels& pixels, const SDL_Rect& source, const 
   // Unblended copies are of opaque pictures, whose opacity no one sees; turned, the corners
   // around them are clear.
   if (op == PIXMAN_OP_SRC && !upright) op = PIXMAN_OP_OVER;
-  if (op == PIXMAN_OP_SRC || !tinted) {
-    const Owned mask = op == PIXMAN_OP_SRC
-                           ? (tinted ? Solid(r, g, b, 255, true) : Owned{nullptr, Unref})
-                           : (a != 255 ? Solid(0, 0, 0, a, false) : Owned{nullptr, Unref});
+  if (!tinted) {
+    const Owned mask =
+        op != PIXMAN_OP_SRC && a != 255 ? Solid(0, 0, 0, a, false) : Owned{nullptr, Unref};
     pixman_image_composite32(op, picture, mask.get(), onto, area.x - move.x, area.y - move.y, 0, 0,
                              area.x, area.y, area.w, area.h);
     return;
   }
   // Tinted, the picture is first made as SDL would blend it, with each colour and the opacity
-  // scaled, and then blended.
+  // scaled, and then laid. Unblended, SDL leaves the opacity out.
   scratch_.resize(static_cast<size_t>(area.w) * area.h);
-  const Owned tintedPicture = Wrap(PIXMAN_a8r8g8b8, scratch_.data(), area.w, area.h,
-                                   area.w * static_cast<int>(sizeof(Uint32)));
-  const Owned tint = Solid(Faded(r, a), Faded(g, a), Faded(b, a), a, true);
-  pixman_image_composite32(PIXMAN_OP_SRC, picture, tint.get(), tintedPicture.get(), area.x - move.x,
+  const int pitch = area.w * static_cast<int>(sizeof(Uint32));
+  const Owned tintedPicture = Wrap(PIXMAN_a8r8g8b8, scratch_.data(), area.w, area.h, pitch);
+  pixman_image_composite32(PIXMAN_OP_SRC, picture, nullptr, tintedPicture.get(), area.x - move.x,
                            area.y - move.y, 0, 0, 0, 0, area.w, area.h);
+  Tint(scratch_.data(), area.w, area.h, pitch,
+       op == PIXMAN_OP_SRC ? SDL_Color{r, g, b, 255} : color);
   pixman_image_composite32(op, tintedPicture.get(), nullptr, onto, 0, 0, 0, 0, area.x, area.y,
                            area.w, area.h);
 }
@@ -472,11 +496,10 @@ void PixelCompositor::Draw(const Pixels& pixels, const SDL_Rect& source, const P
                         .down = {0, static_cast<float>(into.height)},
                         .smooth = smooth};
   if (!picture || !onto || !Aim(picture.get(), source.w, source.h, placing, move)) return;
+  pixman_image_composite32(PIXMAN_OP_SRC, picture.get(), nullptr, onto.get(), -move.x, -move.y, 0,
+                           0, 0, 0, into.width, into.height);
   const auto [r, g, b, a] = color;
-  const Owned tint = (r & g & b & a) != 255 ? Solid(Faded(r, a), Faded(g, a), Faded(b, a), a, true)
-                                            : Owned{nullptr, Unref};
-  pixman_image_composite32(PIXMAN_OP_SRC, picture.get(), tint.get(), onto.get(), -move.x, -move.y,
-                           0, 0, 0, 0, into.width, into.height);
+  if ((r & g & b & a) != 255) Tint(into.data, into.width, into.height, into.pitch, color);
 }
 
 }  // namespace engine
