@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 constexpr size_t kSoftwareTextureBudget = 36 << 20;
-constexpr size_t kHardwareTextureBudget = 256 << 20;
+// Processor-drawn OpenGL holds the textures in the process's memory. A level at 1280x720 draws from
+// less than this, so that what the title and the lobby left goes as the level's own pages are read.
+constexpr size_t kHardwareTextureBudget = 96 << 20;
 
 // Window pixels to a design pixel above which the dense pages are used. What may lie between
 // pixels needs them sooner to stay sharp.
