@@ -75,6 +75,40 @@ Uint8 Faded(Uint8 channel, Uint8 alpha) {
 
 bool IsWhole(float value) { return value == std::floor(value); }
 
+// Window rows of a band of a turned picture's bounds.
+constexpr int kBandRows = 16;
+
+// The columns of `area`'s rows from `top` to `bottom` that the placing's parallelogram, widened by
+// `margin` pixels for what sampling between texels reaches, may touch.
+SDL_Rect BandOf(const PixelCompositor::Placing& placing, const SDL_Rect& area, int top, int bottom,
+                float margin) {
+  const Vec2 corners[] = {placing.corner, placing.corner + placing.across,
+                          placing.corner + placing.across + placing.down,
+                          placing.corner + placing.down};
+  const float low = static_cast<float>(top) - margin;
+  const float high = static_cast<float>(bottom) + margin;
+  float left = INFINITY;
+  float right = -INFINITY;
+  for (size_t side = 0; side < 4; ++side) {
+    const Vec2 from = corners[side];
+    const Vec2 to = corners[(side + 1) % 4];
+    const float first = std::max(std::min(from.y, to.y), low);
+    const float last = std::min(std::max(from.y, to.y), high);
+    if (first > last) continue;
+    for (const float y : {first, last}) {
+      const float x =
+          from.y == to.y ? from.x : from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+      const float otherX = from.y == to.y ? to.x : x;
+      left = std::min({left, x, otherX});
+      right = std::max({right, x, otherX});
+    }
+  }
+  if (left > right) return {};
+  const int start = std::max(area.x, static_cast<int>(std::floor(left - margin)));
+  const int end = std::min(area.x + area.w, static_cast<int>(std::ceil(right + margin)));
+  return {start, top, std::max(0, end - start), bottom - top};
+}
+
 // A byte times a byte over 255, rounded as pixman rounds.
 Uint32 Times(Uint32 byte, Uint32 factor) {
   const Uint32 product = byte * factor + 128;
@@ -388,8 +422,23 @@ void PixelCompositor::Place(const Pixels& pixels, const SDL_Rect& source, const 
   if (!tinted) {
     const Owned mask =
         op != PIXMAN_OP_SRC && a != 255 ? Solid(0, 0, 0, a, false) : Owned{nullptr, Unref};
-    pixman_image_composite32(op, picture, mask.get(), onto, area.x - move.x, area.y - move.y, 0, 0,
-                             area.x, area.y, area.w, area.h);
+    if (upright) {
+      pixman_image_composite32(op, picture, mask.get(), onto, area.x - move.x, area.y - move.y, 0,
+                               0, area.x, area.y, area.w, area.h);
+      return;
+    }
+    // Turned, band by band, leaving out the clear corners of the bounds; what lies outside the
+    // picture, and a texel's reach around it, stays as it is anyway.
+    const float margin =
+        1 + std::ceil(std::max(placing.across.Length() / static_cast<float>(source.w),
+                               placing.down.Length() / static_cast<float>(source.h)));
+    for (int top = area.y; top < area.y + area.h; top += kBandRows) {
+      const SDL_Rect band =
+          BandOf(placing, area, top, std::min(top + kBandRows, area.y + area.h), margin);
+      if (band.w <= 0) continue;
+      pixman_image_composite32(op, picture, mask.get(), onto, band.x, band.y, 0, 0, band.x, band.y,
+                               band.w, band.h);
+    }
     return;
   }
   // Tinted, the picture is first made as SDL would blend it, with each colour and the opacity
