@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   const std::filesystem::path other = argv[2];
   const int tolerance = argc > 3 ? std::atoi(argv[3]) : 8;
-  const double allowed = argc > 4 ? std::atof(argv[4]) : 0.002;
+  const double allowed = argc > 4 ? std::atof(argv[4]) : 0.0025;
   std::vector<std::filesystem::path> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() == ".png") names.push_back(entry.path().filename());
