@@ -171,6 +171,30 @@ TEST(Vitality, GrantsOnePointEachTimeTheCountdownRunsOut) {
   EXPECT_EQ(controller.GetRecoverVit(), 6);
 }
 
+// Time spent with a full bar earns nothing: the points spent after it come back one period apart,
+// the first of them at once, not all in the frames that follow.
+TEST(Vitality, EarnsNothingWhileTheBarIsFull) {
+  const TestData game(kTables);
+  UserController& controller = UserController::inst();
+  CharModel::inst().AddItemCnt(ItemType::VITALITY, 8, "Shop");
+  EXPECT_EQ(controller.GetRecoverVitTime(), "0:00");
+  game.clock->Advance(3600);
+  EXPECT_EQ(controller.GetRecoverVitTime(), "0:00");
+  CharModel::inst().UseItem(ItemType::VITALITY, 3, "Level");
+  for (int frame = 0; frame < 3; ++frame) controller.GetRecoverVitTime();
+  EXPECT_EQ(Count(VITALITY), 8);
+  EXPECT_EQ(controller.GetRecoverVitTime(), "10:00");
+  // The time after the bar was last seen full counts, as in a level, where nothing asks.
+  CharModel::inst().AddItemCnt(ItemType::VITALITY, 2, "Shop");
+  game.clock->Advance(3000);
+  EXPECT_EQ(controller.GetRecoverVitTime(), "0:00");
+  CharModel::inst().UseItem(ItemType::VITALITY, 5, "Level");
+  game.clock->Advance(1300);
+  for (int frame = 0; frame < 5; ++frame) controller.GetRecoverVitTime();
+  EXPECT_EQ(Count(VITALITY), 8);
+  EXPECT_EQ(controller.GetRecoverVitTime(), "8:20");
+}
+
 // A clock set back while the game runs leaves a countdown longer than a period, which would hold
 // every point back until the clock came round again.
 TEST(Vitality, RunsOnFromNowWhenTheClockIsSetBack) {

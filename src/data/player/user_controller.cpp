@@ -37,6 +37,7 @@ void UserController::RefreshRecoverVitTime(bool isFoce) {
   // A period that begins after now is one that a clock set back left behind: it starts now.
   if (GetRecoverVit() <= 0 || upRecoverTime == 0 || upRecoverTime > GetTimeStampByUtcNow() ||
       isFoce) {
+    if (GetRecoverVit() <= 0) lastFull_ = GetTimeStampByUtcNow();
     ResetRecoverVitTime();
     return;
   }
@@ -67,14 +68,19 @@ void UserController::CheckRecoverVit() {
 // One point each time the countdown is found run out; the next is due one period after that one
 // was, so that after a long pause the points come one a frame until they have caught up. A
 // countdown longer than a period means that the clock was set back, and the period starts now.
+// Time with a full bar earns nothing: the first point after it may fall due at once, and the period
+// after that one starts when the bar was last seen full.
 std::string UserController::GetRecoverVitTime() {
-  if (GetRecoverVit() <= 0) return "0:00";
+  if (GetRecoverVit() <= 0) {
+    lastFull_ = GetTimeStampByUtcNow();
+    return "0:00";
+  }
   const int64_t now = GetTimeStampByUtcNow();
   if (targetRecoverTime_ - now > PeriodSeconds()) ResetRecoverVitTime();
   const int64_t left = targetRecoverTime_ - now;
   if (left > 0) return GetTimeStr(Saturate(left));
   GrantSteps(1);
-  StartPeriodAt(targetRecoverTime_);
+  StartPeriodAt(std::max(targetRecoverTime_, std::exchange(lastFull_, 0)));
   return GetTimeStr(0);
 }
 

@@ -27,6 +27,7 @@ class UserController {
   void StartPeriodAt(int64_t start);
 
   bool hasCaughtUp_ = false;
+  int64_t lastFull_ = 0;  // UTC seconds when the bar was last seen full; 0 once a point came since
   int64_t targetRecoverTime_ = 0;  // UTC seconds
 };
 
