@@ -38,6 +38,9 @@ foreach(program quib quib-playtest quib-preview quib-routes)
   add_dependencies(${program} content)
 endforeach()
 
+# Compares the screenshots of two builds.
+quib_program(quib-looks bench/looks lib::png lib::fmt)
+
 # Playing the game needs no benchmark library.
 find_package(benchmark QUIET CONFIG)
 if(benchmark_FOUND)
