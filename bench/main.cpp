@@ -13,12 +13,14 @@
 #include "bench/measures.h"
 #include "data/running/game_model.h"
 #include "engine/audio/voice.h"
+#include "engine/host/device.h"
 #include "engine/scene/object_template.h"
 #include "engine/tilemap/map_object.h"
 #include "framework/res/res.h"
 #include "framework/save/prefs_manager.h"
 #include "framework/save/quality.h"
 #include "level/controller/game_controller.h"
+#include "skins/Preload/UILogo.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/playtest.h"
 #include "ui/lobby/home_window.h"
@@ -31,11 +33,17 @@ using playtest::Playtest;
 
 constexpr double kStartPatienceMs = 10000;
 
-// The game itself, started afresh with its own data folder and drawn by SDL's software renderer.
-// Returns the milliseconds until `arrived` holds, or fails the benchmark after ten seconds.
-double TimeToStart(benchmark::State& state, const std::vector<std::string>& environment,
+// A device on which the home window picks the low frame rate.
+void SmallDevice() {
+  Singleton<Device>().memoryMegabytes = 2048;
+  Singleton<Device>().processorMegahertz = 1200;
+}
+
+// The game itself, in this data folder, drawn by SDL's software renderer. Returns the
+// milliseconds until `arrived` holds, or fails the benchmark after ten seconds.
+double TimeToStart(benchmark::State& state, const TemporaryFolder& folder,
+                   const std::vector<std::string>& environment,
                    const std::function<bool(const TemporaryFolder&)>& arrived) {
-  const TemporaryFolder folder;
   std::vector<std::string> variables = environment;
   variables.emplace_back("SDL_RENDER_DRIVER=software");
   // Sound to speakers that only mix, as a player's would.
@@ -57,8 +65,9 @@ double TimeToStart(benchmark::State& state, const std::vector<std::string>& envi
 // The offscreen driver shows no frame, so the one that writes each out stands in for the screen.
 void FirstFrame(benchmark::State& state) {
   for (auto _ : state) {
+    const TemporaryFolder folder;
     const double ms =
-        TimeToStart(state, {"SDL_VIDEODRIVER=dummy", "SDL_VIDEO_DUMMY_SAVE_FRAMES=1"},
+        TimeToStart(state, folder, {"SDL_VIDEODRIVER=dummy", "SDL_VIDEO_DUMMY_SAVE_FRAMES=1"},
                     [](const TemporaryFolder& folder) {
                       return std::filesystem::exists(folder.Path() + "/SDL_window1-00000001.bmp");
                     });
@@ -68,19 +77,64 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// The home window writes a line to the player's log once its Play button takes taps.
-void PlayButton(benchmark::State& state) {
+struct Road {
+  // From the start to the Play button, and the logo's entrance on the way.
+  double seconds = 0;
+  double logoSeconds = 0;
+};
+
+// The road to the Play button on a clock that waits for nothing but the game's own waits and
+// frames, so that no machine can take it faster: without the logo's entrance, it is what the
+// start-up rules leave.
+Road RoadOfTheRules(const std::string& folder, const std::function<void()>& device) {
+  Playtest game({.dataFolder = folder, .beforeStart = device});
+  const double began = game.Clock().Now();
+  double logoBegan = 0;
+  Road road;
+  const auto ready = [&] {
+    const double now = game.Clock().Now() - began;
+    if (const auto logo = playtest::FindWidget(WindowId::PRELOAD, "logo")) {
+      const bool entering = logo.As<UI::Preload::UILogo>()->show->Playing();
+      if (entering && logoBegan == 0) logoBegan = now;
+      if (!entering && logoBegan > 0 && road.logoSeconds == 0) road.logoSeconds = now - logoBegan;
+    }
+    const auto play = playtest::FindWidget(WindowId::HOME, "btnPlay");
+    return play && play->visible;
+  };
+  game.WaitUntil(ready, kStartPatienceMs / 1e3, "the Play button");
+  road.seconds = game.Clock().Now() - began;
+  game.Quit();
+  return road;
+}
+
+// The home window writes a line to the player's log once its Play button takes taps. On a small
+// device the game keeps the low frame rate that its first run picked, so that run is made first,
+// and its log set aside.
+void PlayButton(benchmark::State& state, bool small) {
+  const std::function<void()> device = small ? SmallDevice : [] {};
+  const Road rules = RoadOfTheRules("", device);
   for (auto _ : state) {
-    const double ms =
-        TimeToStart(state, {"SDL_VIDEODRIVER=offscreen"}, [](const TemporaryFolder& folder) {
+    const TemporaryFolder folder;
+    if (small) {
+      RoadOfTheRules(folder.Path(), device);
+      std::filesystem::remove(folder.Path() + "/player.log");
+    }
+    const double ms = TimeToStart(
+        state, folder, {"SDL_VIDEODRIVER=offscreen"}, [](const TemporaryFolder& folder) {
           const auto log = ReadFile(folder.Path() + "/player.log");
           return log && log->find(HomeWindow::kReadyToPlay) != std::string::npos;
         });
     state.SetIterationTime(ms / 1e3);
   }
-  Budget(state, "2 s");
+  state.counters["floor_s"] = rules.seconds - rules.logoSeconds;
+  state.counters["logo_s"] = rules.logoSeconds;
+  Budget(state, "0.3 s above the floor");
 }
-BENCHMARK(PlayButton)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(PlayButton, High, false)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(PlayButton, Low, true)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(3);
 
 // Lays further copies of all that stands in the level after its end.
 void Lengthen(int times) {

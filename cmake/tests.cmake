@@ -7,7 +7,8 @@ add_dependencies(test_content content)
 quib_skins(test_skins tests/content/ui ABOVE quib::skins)
 quib_library(test_support tests/support ABOVE quib::routes quib::sketch quib::test_skins GTest::gmock)
 
-set(long_walk Campaign.LeadsANewPlayerWhoBuysNothingFromTheStoryToTheLastLevel)
+# The campaign, walked a world a test, takes longest: those tests start first.
+set(campaign World/Campaign.*)
 
 # One program a folder: tests/engine becomes engine_tests.
 foreach(folder engine outside varnok framework data services level world ui app tools flows)
@@ -17,14 +18,11 @@ foreach(folder engine outside varnok framework data services level world ui app 
     target_link_libraries(${folder}_tests PRIVATE quib::test_support GTest::gmock_main)
     add_dependencies(${folder}_tests test_content)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         TEST_FILTER -${long_walk})
+                         TEST_FILTER -${campaign})
   endif()
 endforeach()
-
-# The whole campaign in one game takes far longer than any other test: it starts first and has an
-# hour.
-add_test(NAME ${long_walk} COMMAND flows_tests --gtest_filter=${long_walk})
-set_tests_properties(${long_walk} PROPERTIES TIMEOUT 3600 COST 1000000)
+gtest_discover_tests(flows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                     TEST_FILTER ${campaign} PROPERTIES COST 1000000)
 
 # ThreadSanitizer cannot share a program with AddressSanitizer, so the few sources that run on more
 # than one thread are compiled a second time for the tests in tests/threads.

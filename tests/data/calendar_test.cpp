@@ -74,6 +74,25 @@ TEST(DailyState, TurnsOverAtMidnightUtc) {
   EXPECT_EQ(model().todayPushTime.Get(), 0);
 }
 
+// The gift of 17 January was taken: a clock set back to an earlier day gives none again.
+TEST(DailyState, GivesNoGiftOnADayAtOrBeforeTheLastOneTaken) {
+  TestData game;
+  const auto model = &LoginRewardModel::inst;
+  const auto startOn = [&](int day) {
+    game.Restart(
+        [&] { game.clock->Set(static_cast<double>(DateTime{2027, 1, day, 12}.ToSeconds())); });
+    return model().IsTodayReward();
+  };
+  startOn(17);
+  model().SetTodayRewardCollected();
+  for (const int day : {10, 12, 17}) EXPECT_TRUE(startOn(day)) << day;
+  EXPECT_FALSE(startOn(18));
+  for (const char* unreadable : {"", "2027-01-32", "9999-99-99", "tomorrow"}) {
+    PrefsManager::inst().SetString("is_login_reward", unreadable);
+    EXPECT_FALSE(model().IsTodayReward()) << unreadable;
+  }
+}
+
 TEST(RatingPrompt, ReturnsOnlyAfterThreeDaysAndThreeLaterWins) {
   const TestData game;
   RateModel& rate = RateModel::inst();

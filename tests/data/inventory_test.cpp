@@ -142,11 +142,14 @@ TEST(Vitality, CatchesUpOnTheTimeTheGameWasClosed) {
     int vitality;
     const char* countdown;
   };
+  // What is left of a period counts towards the next point; a clock set back starts one now.
   for (const Case c : {Case{599, 2, "0:01"},
-                       {601, 3, "10:00"},
-                       {45 * 60, 5, "10:00"},
+                       {601, 3, "9:59"},
+                       {1200, 4, "10:00"},
+                       {45 * 60, 6, "5:00"},
                        {86400, 10, "0:00"},
-                       {-1200, 2, "30:00"}}) {
+                       {-1200, 2, "10:00"},
+                       {-5 * 86400, 2, "10:00"}}) {
     TestData game(kTables);
     UserController::inst();
     game.Restart([&] { game.clock->Advance(c.secondsClosed); });
@@ -158,11 +161,30 @@ TEST(Vitality, CatchesUpOnTheTimeTheGameWasClosed) {
 TEST(Vitality, GrantsOnePointEachTimeTheCountdownRunsOut) {
   const TestData game(kTables);
   UserController& controller = UserController::inst();
-  game.clock->Advance(5000);
+  // Two points fell due while nothing asked, the second at 1200 s.
+  game.clock->Advance(1300);
   EXPECT_EQ(controller.GetRecoverVitTime(), "0:00");
-  EXPECT_EQ(controller.GetRecoverVitTime(), "10:00");
   EXPECT_EQ(controller.GetRecoverVit(), 7);
   EXPECT_EQ(game.events.back(), "Item_Produce source=AutoRecovery type=VITALITY vol=1");
+  EXPECT_EQ(controller.GetRecoverVitTime(), "0:00");
+  EXPECT_EQ(controller.GetRecoverVitTime(), "8:20");
+  EXPECT_EQ(controller.GetRecoverVit(), 6);
+}
+
+// A clock set back while the game runs leaves a countdown longer than a period, which would hold
+// every point back until the clock came round again.
+TEST(Vitality, RunsOnFromNowWhenTheClockIsSetBack) {
+  for (const int daysBack : {1, 5}) {
+    const TestData game(kTables);
+    UserController& controller = UserController::inst();
+    game.clock->Advance(-daysBack * 86400);
+    EXPECT_EQ(controller.GetRecoverVitTime(), "10:00") << daysBack;
+    for (int period = 0; period < 10; ++period) {
+      game.clock->Advance(600);
+      controller.GetRecoverVitTime();
+    }
+    EXPECT_EQ(Count(VITALITY), 10) << daysBack;
+  }
 }
 
 TEST(Vitality, TakesAnUnreadableTimeForNone) {

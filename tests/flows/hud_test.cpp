@@ -1,3 +1,4 @@
+#include "data/lang/lang_proxy.h"
 #include "engine/host/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -71,6 +72,9 @@ TEST(Hud, ThrowsOneAppleACoolDownAndHidesTheButtonWithoutAny) {
 
 TEST(Hud, CountsWhatIsCollected) {
   LevelFlow game;
+  GameModel::inst().SetCurCharLife(0);
+  game.Wait(0.1);
+  EXPECT_EQ(HudText("txtLife"), "1") << "no spare life, yet a heart to play on";
   struct Case {
     int held, capacity;
     ItemType type;
@@ -95,8 +99,12 @@ TEST(Hud, CountsWhatIsCollected) {
   LevelFlow::Collect(ItemType::COIN, 2);
   EXPECT_EQ(HudText("txtCoin"), "001");
   EXPECT_EQ(HudText("comGEM/txtCnt"), "7") << "the gem is still in flight";
-  game.Wait(2.5);
+  game.Wait(0.8);
+  EXPECT_TRUE(Hud("txtCoinToGem")->Showing()) << "why the coins went back to nothing";
+  EXPECT_EQ(HudText("txtCoinToGem"), LangProxy::inst().getText("LB_Coins_To_Gem", "n", "100"));
+  game.Wait(1.7);
   EXPECT_EQ(HudText("comGEM/txtCnt"), "8");
+  EXPECT_FALSE(Hud("txtCoinToGem")->Showing());
 }
 
 TEST(Hud, SpendsABoostOrACheckPointOnlyWhereItIsOfUse) {
@@ -139,7 +147,7 @@ TEST(Hud, AFallCostsALifeAndPlayGoesOn) {
   HeroData::This()->heroRevivalInfo.SetDeathType(DeathType::fall);
   game.WaitUntil([] { return !LevelFlow::Playing(); });
   game.WaitUntil(&LevelFlow::Playing);
-  EXPECT_EQ(HudText("txtLife"), "002");
+  EXPECT_EQ(HudText("txtLife"), "3") << "two spare lives and the one in play";
   EXPECT_GT(game.Travel("down right \n wait 0.6"), 1);
 }
 
@@ -170,7 +178,7 @@ TEST(PauseMenu, StopsTheClockAndSpendsTheChosenBoostsWhenItCloses) {
   game.Run("tap PAUSE btnContinue \n wait 1.1");
   EXPECT_EQ(TestGame::Count(ItemType::LIFE), 1);
   EXPECT_EQ(TestGame::Count(ItemType::INVINCIBLE), 1);
-  EXPECT_EQ(HudText("txtLife"), "004");
+  EXPECT_EQ(HudText("txtLife"), "5");
   EXPECT_EQ(std::stoi(HudText("txtTime")), std::stoi(time) - 1);
 }
 

@@ -9,6 +9,7 @@
 #include "framework/save/quality.h"
 #include "framework/window/win_tool.h"
 #include "tests/support/test_game.h"
+#include "varnok/settings.h"
 
 namespace quib {
 namespace {
@@ -75,6 +76,25 @@ TEST(Rating, RoundsUpAndSendsOnlyFiveStarsToTheStore) {
   rate(4.2f);
   EXPECT_FALSE(TestGame::Shows(EMAIL));
   EXPECT_THAT(links, ElementsAre(StartsWith("mailto:feedback"), StartsWith("https://store")));
+}
+
+// The sibling game has no store page yet, and a tap that opened nothing would look broken.
+TEST(SiblingGame, SaysWhatATapOnItsButtonDid) {
+  TestGame game;
+  std::vector<std::string> links;
+  Singleton<Device>().onOpenLink.Add({&game, [&](const std::string& l) { links.push_back(l); }});
+  const auto tap = [&] {
+    game.Run("until HOME \n tap HOME btnSuperQuib2 \n until TIPS \n wait 0.3");
+    const std::string shown = TestGame::Text(TIPS, "txtContent");
+    game.Run("wait 3");
+    return shown;
+  };
+  EXPECT_EQ(tap(), LangProxy::inst().getText("LB_SuperQuib2_Soon"));
+  EXPECT_TRUE(links.empty());
+  varnok::OverrideSetting("siblingStorePageLink", "https://store.quib.example/apps/superquib2");
+  EXPECT_EQ(tap(), LangProxy::inst().getText("LB_SuperQuib2_Opening"));
+  EXPECT_THAT(links, ElementsAre("https://store.quib.example/apps/superquib2"));
+  EXPECT_EQ(std::ranges::count(game.events, "GotoSuperQuib2 source=HomeFrame"), 2);
 }
 
 TEST(BackKey, PausesAndAsksBeforeItQuits) {

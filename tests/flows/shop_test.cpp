@@ -39,8 +39,10 @@ TEST(Shop, GreysRowsUntilTheyCanBePaid) {
   TestGame game;
   OpenShop(ItemType::GEM);
   EXPECT_TRUE(IsGreyed("1"));
+  EXPECT_EQ(TestGame::Text(EXCHANGE_ITEM, "txtCoin"), "0") << "the coins that the gem costs";
   CharModel::inst().AddItemCnt(ItemType::COIN, 90, "test");
   EXPECT_FALSE(IsGreyed("1"));
+  EXPECT_EQ(TestGame::Text(EXCHANGE_ITEM, "txtCoin"), "90");
 
   game.UnlockAds();
   EXPECT_FALSE(IsGreyed("0"));

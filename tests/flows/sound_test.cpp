@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/host/preferences.h"
+#include "engine/widgets/controller.h"
+#include "engine/widgets/panel.h"
 #include "framework/audio/sound_tool.h"
 #include "framework/messages/message.h"
 #include "level/hero/hero_movement.h"
@@ -17,6 +19,9 @@ namespace {
 // Long enough for a piece to fade in or out, and for a short effect to end.
 constexpr double kSettle = 0.8;
 constexpr double kHearing = 0.4;
+// The clouds take longer than this to cover a level that is left, and the next theme starts only
+// once they have.
+constexpr double kCloudsClosing = 0.25;
 
 // The game from its start, playing through speakers that record it.
 class Sound : public testing::Test {
@@ -73,6 +78,16 @@ class Sound : public testing::Test {
     return static_cast<double>(late) / DiskSpeakers::kRate + frames / 60.0;
   }
 
+  // The pages that the window's music and sound switches show.
+  static std::string Switches(WindowId window) {
+    std::string pages;
+    for (const char* button : {"btnMusic", "btnSound"}) {
+      const Ref<Panel> shown = playtest::FindWidget(window, button).As<Panel>();
+      pages += shown->FindController("ctrlState")->SelectedPage() + " ";
+    }
+    return pages;
+  }
+
   DiskSpeakers speakers_;
   std::optional<TestGame> game_;
 };
@@ -127,6 +142,52 @@ TEST_F(Sound, EachSwitchSilencesItsOwnAtOnceAndStaysSoAfterARestart) {
   EXPECT_TRUE(JumpLatency()) << "the sound stays on in a level";
   SoundTool::inst().SwitchMusicMute();
   EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "the level's music starts at once";
+}
+
+TEST_F(Sound, ThePauseAndSettingsSwitchesSilenceAndRestoreAtOnceAndAreKeptForTheNextStart) {
+  StartLevel();
+  game_->Run("tap GAME btnPause \n until PAUSE");
+  EXPECT_EQ(Switches(WindowId::PAUSE), "on on ");
+  game_->Run("tap PAUSE btnMusic \n tap PAUSE btnSound");
+  EXPECT_EQ(Switches(WindowId::PAUSE), "muted muted ");
+  game_->Run("tap PAUSE btnContinue \n wait 0.2");
+  EXPECT_LE(PeakWhenSettled(), DiskSpeakers::kSilent) << "both off in the level";
+  EXPECT_FALSE(JumpLatency()) << "both off in the level";
+
+  game_->Restart();
+  EXPECT_LE(PeakWhenSettled(), DiskSpeakers::kSilent) << "the music stays off at home";
+  game_->GoToLobby();
+  game_->Run("tap LOBBY btnSetting \n until SETTING");
+  EXPECT_EQ(Switches(WindowId::SETTING), "muted muted ");
+  game_->Run("tap SETTING btnMusic");
+  EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "the lobby's music starts at once";
+  game_->Run("tap SETTING btnMusic");
+  EXPECT_LE(PeakWhenSettled(), DiskSpeakers::kSilent) << "and stops at once";
+  game_->Run("tap SETTING btnMusic \n tap SETTING btnSound");
+  EXPECT_EQ(Switches(WindowId::SETTING), "on on ");
+
+  game_->Restart();
+  EnterLevel();
+  EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "the music is back on in a level";
+  game_->Run("tap GAME btnPause \n until PAUSE");
+  EXPECT_EQ(Switches(WindowId::PAUSE), "on on ");
+  game_->Run("tap PAUSE btnContinue \n wait 0.2");
+  EXPECT_TRUE(JumpLatency()) << "and so is the sound";
+}
+
+TEST_F(Sound, LeavingALevelForTheMapFadesItsThemeOutInsteadOfPlayingItAgain) {
+  // Without effects, so that only the music is heard.
+  StartLevel(/*musicOff=*/false, /*soundOff=*/true);
+  const int playing = PeakWhenSettled();
+  ASSERT_GT(playing, DiskSpeakers::kHeard);
+  game_->Run("tap GAME btnPause \n until PAUSE");
+  Hear(kSettle);
+  const std::size_t left = speakers_.Frames();
+  game_->Run("tap PAUSE btnWorldMap");
+  Hear(kCloudsClosing);
+  EXPECT_LT(speakers_.PeakSince(left), playing / 4) << "no burst of the level's theme";
+  game_->Run("until LOBBY");
+  EXPECT_GT(PeakWhenSettled(), DiskSpeakers::kHeard) << "the lobby's theme";
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "data/config/template_data.h"
@@ -22,6 +25,14 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+
+constexpr int kGems = 321;
+
+// The save of a player who has won the first three levels and holds kGems gems.
+void PlayTheFirstLevels() {
+  TestGame::CompleteLevelsUpTo(3);
+  TestGame::SetCount(ItemType::GEM, kGems);
+}
 
 TEST(StartUp, LoadsEachSceneOnceAndEndsAtHome) {
   std::string scenes;
@@ -110,10 +121,8 @@ TEST(StartUp, EndsWithTheReasonWhenAnExceptionKeepsItFromHome) {
 // The player's own files, and what may have become of one of them.
 TEST(StartUp, ReachesHomeWhateverHasBecomeOfAFileInTheDataFolder) {
   namespace fs = std::filesystem;
-  constexpr int kGems = 321;
   TestGame game;
-  TestGame::CompleteLevelsUpTo(3);
-  TestGame::SetCount(ItemType::GEM, kGems);
+  PlayTheFirstLevels();
   game.Restart();
   const fs::path folder = game.Driver().DataFolder();
   const fs::path played = folder.string() + ".played";
@@ -190,26 +199,37 @@ TEST(StartUp, ReachesHomeWhateverHasBecomeOfAFileInTheDataFolder) {
   fs::remove_all(played);
 }
 
-// A save that finds the disk full tells the player once, and leaves the files as they were.
+// A save that finds the disk full tells the player once, and leaves the files as they were. So does
+// a file-size limit, for which the system would otherwise end the game in the middle of a write.
 TEST(StartUp, AFullDiskLosesNothingThatWasSaved) {
-  constexpr int kGems = 321;
-  TestGame game;
-  TestGame::CompleteLevelsUpTo(3);
-  TestGame::SetCount(ItemType::GEM, kGems);
-  game.Restart();
-  {
-    const FullDisk full(0);
-    TestGame::SetCount(ItemType::GEM, 5);
-    game.Run("suspend 6 \n until DIALOG");
-    EXPECT_THAT(TestGame::Text(WindowId::DIALOG, "info"),
-                HasSubstr("Your progress cannot be saved: the disk is full."));
-    game.Run("tap DIALOG btnYes \n wait 1 \n suspend 6 \n wait 1");
-    EXPECT_FALSE(TestGame::Shows(WindowId::DIALOG)) << "once";
-    game.Driver().Quit();
+  for (const bool limitOnly : {false, true}) {
+    SCOPED_TRACE(limitOnly ? "a file-size limit" : "a full disk");
+    TestGame game;
+    PlayTheFirstLevels();
+    game.Restart();
+    {
+      std::optional<FullDisk> full;
+      std::optional<FileSizeLimit> limit;
+      if (limitOnly) {
+        limit.emplace(0);
+      } else {
+        full.emplace(0);
+      }
+      TestGame::SetCount(ItemType::GEM, 5);
+      game.Run("suspend 6 \n until DIALOG");
+      EXPECT_THAT(TestGame::Text(WindowId::DIALOG, "info"),
+                  HasSubstr("Your progress cannot be saved: the disk is full."));
+      game.Run("tap DIALOG btnYes \n wait 1 \n suspend 6 \n wait 1");
+      EXPECT_FALSE(TestGame::Shows(WindowId::DIALOG)) << "once";
+      game.Driver().Quit();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(game.Driver().DataFolder())) {
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+    game.Restart();
+    EXPECT_TRUE(LevelManager::inst().IsLevelComplete(3));
+    EXPECT_THAT(TestGame::Count(ItemType::GEM), testing::AnyOf(kGems, 5));
   }
-  game.Restart();
-  EXPECT_TRUE(LevelManager::inst().IsLevelComplete(3));
-  EXPECT_THAT(TestGame::Count(ItemType::GEM), testing::AnyOf(kGems, 5));
 }
 
 // A damaged file that cannot be set aside is left as it stands; the game plays on without saving,
@@ -233,6 +253,45 @@ TEST(StartUp, PlaysOnWithoutSavingOverADamagedFileThatCannotBeSetAside) {
     game.Driver().Quit();
     EXPECT_EQ(ReadFile(path), "{}") << name;
   }
+}
+
+// A folder that is only read, as when it is mounted read-only, is played from as it stands and
+// nothing in it changes; the player is told once why nothing is saved.
+TEST(StartUp, PlaysFromAFolderThatIsOnlyReadAndChangesNothingInIt) {
+  namespace fs = std::filesystem;
+  TestGame game;
+  PlayTheFirstLevels();
+  game.Driver().Quit();
+  const fs::path folder = game.Driver().DataFolder();
+  const auto contents = [&] {
+    std::map<std::string, std::optional<std::string>> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      files[entry.path().filename()] = ReadFile(entry.path());
+    }
+    return files;
+  };
+  const auto before = contents();
+  ASSERT_TRUE(before.contains(".lock"));
+  // Each file as well as the folder, as on a read-only mount.
+  std::vector<std::unique_ptr<Immutable>> fixed;
+  for (const auto& [name, bytes] : before) {
+    fixed.push_back(std::make_unique<Immutable>(folder / name));
+  }
+  fixed.push_back(std::make_unique<Immutable>(folder));
+  if (!fixed.back()->Held()) GTEST_SKIP() << "files cannot be made immutable here";
+
+  EXPECT_NO_THROW(game.Restart());
+  EXPECT_TRUE(LevelManager::inst().IsLevelComplete(3));
+  EXPECT_EQ(TestGame::Count(ItemType::GEM), kGems);
+  game.Run("until DIALOG");
+  EXPECT_THAT(TestGame::Text(WindowId::DIALOG, "info"),
+              HasSubstr("Your progress cannot be saved: the game's files cannot be written."));
+  game.Run("tap DIALOG btnYes \n wait 1");
+  TestGame::SetCount(ItemType::GEM, 5);
+  game.Run("suspend 6 \n wait 1");
+  EXPECT_FALSE(TestGame::Shows(WindowId::DIALOG)) << "once";
+  game.Driver().Quit();
+  EXPECT_EQ(contents(), before);
 }
 
 TEST(Home, ChoosesTheFrameRateForTheDeviceOnce) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/config/cfg_managers.h"
+#include "data/lang/lang_proxy.h"
 #include "engine/widgets/controller.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
@@ -24,12 +25,13 @@ std::vector<int> SavedAsFinished() {
   return PrefsManager::inst().GetIntArray(PrefsKey::TUTORIAL_FINISH_IDS);
 }
 
-// On the stage: the hint's words, and the button that it points at.
-Rect WordsOfHint() {
-  const Ref<Widget> widget = playtest::FindWidget(HINT_GUIDE, "hintText");
+// On the stage: the words of a label of the hint, the hint's own, and the button that it points at.
+Rect WordsOf(std::string_view path) {
+  const Ref<Widget> widget = playtest::FindWidget(HINT_GUIDE, path);
   const auto& words = dynamic_cast<const Label&>(*widget);
   return Rect::Around(words.LocalToStage(words.Size() / 2), words.TextSize());
 }
+Rect WordsOfHint() { return WordsOf("hintText"); }
 Rect StageBox(const Widget& widget) {
   return Rect::Between(widget.LocalToStage({0, 0}), widget.LocalToStage(widget.Size()));
 }
@@ -170,9 +172,21 @@ TEST(Tutorials, PointAtTheFirstDailyGiftAndLetItBeTaken) {
   EXPECT_NEAR(words.Centre().x, window.Centre().x, 1);
   EXPECT_FALSE(words.Overlaps(StageBox(*playtest::FindWidget(LOGIN_REWARD, "frame/_title"))));
   EXPECT_FALSE(words.Overlaps(StageBox(*playtest::FindWidget(HINT_GUIDE, "btn0"))));
+  EXPECT_FALSE(playtest::FindWidget(LOGIN_REWARD, "txtHeading")->Showing()) << "the row is lent";
+  // Nor does the hand, at any moment of its way, hide how much the gift is.
+  const Rect amount = WordsOf("btn0/txtNo");
+  for (int moment = 0; moment < 12; ++moment) {
+    game.Wait(0.1);
+    EXPECT_FALSE(StageBox(*playtest::FindWidget(HINT_GUIDE, "comHand/_hand")).Overlaps(amount))
+        << moment;
+  }
   game.Run("tap HINT_GUIDE btn0");
   game.Run("until CLAIM_REWARD \n tap CLAIM_REWARD btnClaim \n wait 1");
   EXPECT_FALSE(TestGame::Shows(HINT_GUIDE));
+  // The row keeps words of the window's own once the hint has gone.
+  EXPECT_TRUE(playtest::FindWidget(LOGIN_REWARD, "txtHeading")->Showing());
+  EXPECT_EQ(TestGame::Text(LOGIN_REWARD, "txtHeading"),
+            LangProxy::inst().getText("LB_Daily_ComeBack"));
   const GameConfigDailyReward& first = *DailyRewardCfgManager::inst().GetConfig(0);
   ASSERT_EQ(first.itemType, static_cast<int>(ItemType::GEM));
   EXPECT_EQ(TestGame::Count(ItemType::GEM), gemsBefore + first.count);

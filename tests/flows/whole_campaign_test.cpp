@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/config/cfg_managers.h"
 #include "data/config/game_config.h"
+#include "data/links.h"
 #include "data/player/char_model.h"
 #include "data/progress/level_info.h"
 #include "data/progress/level_manager.h"
@@ -19,6 +22,7 @@
 #include "tests/support/test_engine.h"
 #include "tests/support/test_game.h"
 #include "tools/routes/route.h"
+#include "ui/level/tutorial/tutorial_manager.h"
 
 namespace quib {
 namespace {
@@ -31,6 +35,8 @@ constexpr double kGlance = 0.1;
 constexpr double kLongestIdle = 20;
 // The lobby goes on to the next level by itself; the map is for when it does not.
 constexpr double kLobbyPatience = 3;
+// A lobby left alone this long after the last level has nothing more to show.
+constexpr double kLobbySettles = 1;
 // Long enough for vitality to come back.
 constexpr double kVitalityWait = 30 * 60;
 
@@ -39,18 +45,22 @@ constexpr double kVitalityWait = 30 * 60;
 // Each level is played by the keys of its route, from the frame its play starts.
 class Walk {
  public:
-  explicit Walk(std::vector<int> levels)
-      : game_({.realLevels = true}), levels_(std::move(levels)) {}
+  // From the home window of a game that has these levels still to win, in this order.
+  Walk(TestGame& game, std::vector<int> levels) : game_(game), levels_(std::move(levels)) {}
 
-  // Plays until the last of the levels is won; throws where the way is blocked.
+  // Plays until the last of the levels is won and the lobby is back; throws where the way is
+  // blocked.
   void ToTheEnd() {
     game_.Run("tap HOME btnPlay");
-    for (int page = 0; page < 3; ++page) game_.Run("wait 3 \n tap STORY BtnRight");
-    AwaitStart(1);
-    while (true) {
+    if (TestGame::Shows(WindowId::STORY)) {
+      for (int page = 0; page < 3; ++page) game_.Run("wait 3 \n tap STORY BtnRight");
+      AwaitStart(levels_.front());
+    }
+    while (!BackInTheLobby()) {
       if (PlayingANewLevel()) {
+        // Where the lobby goes on into the next world by itself, this world's walk ends there.
+        if (LeadsOn()) return;
         Play(GameModel::inst().CurLevel());
-        if (won_.back() == levels_.back()) return;
       } else {
         Step();
       }
@@ -69,6 +79,18 @@ class Walk {
   int VitalityWaits() const { return vitalityWaits_; }
 
  private:
+  // After the last level, once its result is kept and the lobby has asked for nothing a while.
+  bool BackInTheLobby() const {
+    return Last() == levels_.back() && LevelManager::inst().IsLevelComplete(Last()) &&
+           IsUp(WindowId::LOBBY) && idle_ >= kLobbySettles;
+  }
+
+  // The lobby has started the next world's first level after the last of these.
+  bool LeadsOn() const {
+    return Last() == levels_.back() && LevelManager::inst().IsLevelComplete(Last()) &&
+           std::ranges::find(levels_, GameModel::inst().CurLevel()) == levels_.end();
+  }
+
   bool PlayingANewLevel() const {
     const GameController& controller = GameController::GetSingleton();
     return controller.isLevelStart && controller.gameResult == GameController::GameResult::NONE &&
@@ -76,6 +98,9 @@ class Walk {
   }
 
   void Play(int level) {
+    if (std::ranges::find(levels_, level) == levels_.end()) {
+      throw Failure(fmt::format("after level {} the lobby led to level {}", Last(), level));
+    }
     const auto route =
         engine::ReadFile(engine::TestSourcePath(fmt::format("routes/{}.play", level)));
     if (!route) throw Failure(fmt::format("level {} has no route", level));
@@ -132,7 +157,9 @@ class Walk {
       case WindowId::FIRST_REWARD:
       case WindowId::CLAIM_REWARD:
         return TapIfReachable(id, "btnClaim") || TapIfReachable(id, "btnNoAd");
-      case WindowId::COMPLETE: return TapIfReachable(id, "btnNext");
+      // After the campaign's last level there is no next one, only the map.
+      case WindowId::COMPLETE:
+        return TapIfReachable(id, "btnNext") || TapIfReachable(id, "btnWorld");
       case WindowId::ENTER_LEVEL_REWARD_BOX: return TapIfReachable(id, "btnNoAd");
       case WindowId::ENTER_LEVEL: return Reachable(id, "btnPlay2") && (Enter(), true);
       case WindowId::GAME_REWARD:
@@ -159,6 +186,11 @@ class Walk {
   void Enter() {
     LevelManager& progress = LevelManager::inst();
     const int level = progress.GetSelectLevelId(progress.m_lastSelectWorld);
+    // A hint may lead on to the next world while this one still has a level to play: back to it.
+    if (level != Next() && Next() != 0) {
+      game_.Run("tap ENTER_LEVEL btnClose2");
+      return;
+    }
     if (TestGame::Count(ItemType::VITALITY) <
         LevelCfgManager::inst().GetLevelConfig(level)->nPlayCost) {
       ++vitalityWaits_;
@@ -180,25 +212,132 @@ class Walk {
     return true;
   }
 
-  TestGame game_;
+  TestGame& game_;
   const std::vector<int> levels_;
   std::vector<int> won_;
   int vitalityWaits_ = 0;
   double idle_ = 0;
 };
 
-TEST(Campaign, LeadsANewPlayerWhoBuysNothingFromTheStoryToTheLastLevel) {
-  std::vector<int> levels = routes::LevelsInTheGame();
-  std::ranges::sort(levels);
-  Walk walk(levels);
-  try {
-    walk.ToTheEnd();
-  } catch (const Failure& failure) {
-    FAIL() << failure.what();
+// The worlds in the order of the campaign, by their numbers in the level ids.
+constexpr std::array kWorlds{"Beginner", "Greenfield", "Desert", "Snowfield", "Hellworld", "Sky"};
+constexpr int kBeginner = 0;
+constexpr int kGreenfield = 1;
+
+std::vector<int> LevelsOf(int world) {
+  std::vector<int> levels;
+  for (const int level : routes::LevelsInTheGame()) {
+    if (level / GameDefine::LEVEL_ID_MASK == world) levels.push_back(level);
   }
-  EXPECT_EQ(walk.Won(), levels);
-  EXPECT_GT(walk.VitalityWaits(), 0) << "vitality never ran short, so waiting for it went untried";
+  std::ranges::sort(levels);
+  return levels;
 }
+
+// What the walk has made of the progress up to a level: one line for each level and tutorial.
+// Which world the lobby shows is left out: a walk that the lobby led on into the next world leaves
+// that world showing, one that it did not leaves its own, and the next walk starts from either.
+std::vector<std::string> ProgressUpTo(int lastLevel) {
+  std::vector<std::string> lines;
+  for (const GameConfigLevel& record : GameConfig::getConfig().levels) {
+    const LevelInfo* level = LevelManager::inst().GetLevelInfo(static_cast<int>(record.nId));
+    if (level == nullptr || level->m_typeId > lastLevel) continue;
+    // The order in which they were taken is the route's.
+    std::vector<int> taken = level->getLevelItems();
+    std::ranges::sort(taken);
+    std::string items;
+    for (const int item : taken) items += fmt::format(" {}", item);
+    lines.push_back(
+        fmt::format("level {}: complete {} unlocked {} first reward {} stars {} chest {} "
+                    "boss shown {} waived {} items{}",
+                    level->m_typeId, level->m_isComplete, level->m_isUnlock, level->m_isGotFirstRw,
+                    level->m_starsCnt, level->m_isRewardsBox, level->m_isBossEffectShown,
+                    level->m_isAdUnload, items));
+  }
+  const LevelManager& progress = LevelManager::inst();
+  for (int world = 0; world <= lastLevel / GameDefine::LEVEL_ID_MASK; ++world) {
+    lines.push_back(fmt::format("world {}: selects {}", world, progress.GetSelectLevelId(world)));
+  }
+  for (const auto& tutorial : GameConfig::getConfig().tutorials) {
+    lines.push_back(fmt::format("tutorial {}: finished {}", tutorial.nId,
+                                TutorialManager::inst().isTutorialFinished(tutorial.nId)));
+  }
+  lines.push_back(fmt::format("story seen {}", CharModel::inst().IsShowedStory.Get()));
+  return lines;
+}
+
+// The progress that a walk of every level before this one leaves: the story seen, each level won
+// with all its stars and its first reward taken, its chest opened, and each world's boss shown on
+// its map and its last level chosen there, the lobby showing the last world. The walk of Greenfield
+// meets all the tutorials: the two that lead to the next worlds and the daily gift's.
+void AsIfWonBefore(int firstLevel) {
+  CharModel::inst().IsShowedStory.Set(true);
+  LevelManager& progress = LevelManager::inst();
+  std::map<int, int> lastOfWorld;
+  for (const GameConfigLevel& level : GameConfig::getConfig().levels) {
+    const int id = static_cast<int>(level.nId);
+    if (id >= firstLevel) continue;
+    progress.SetLevelComplete(id);
+    progress.SetLevelInfo({.level = id, .stars = kStarsPerLevel, .starIndexs = {800, 801, 802}});
+    progress.SetLevelFirstRewardGot(id);
+    if (level.rewardsBoxId > 0) progress.SetLevelRewardsBox(id);
+    int& last = lastOfWorld[id / GameDefine::LEVEL_ID_MASK];
+    last = std::max(last, id);
+  }
+  for (const auto& [world, last] : lastOfWorld) {
+    if (world != kBeginner) progress.SetLevelBossEffectShown(last);
+    progress.SetSelectLevel(world, last, true);
+    progress.m_lastSelectWorld = world;
+  }
+  if (firstLevel / GameDefine::LEVEL_ID_MASK <= kGreenfield) return;
+  for (const auto& tutorial : GameConfig::getConfig().tutorials) {
+    DataLinks::Get().finishTutorial(static_cast<int>(tutorial.nId));
+  }
+}
+
+class Campaign : public testing::TestWithParam<int> {};
+
+// The whole campaign, a world at a time: each world is walked from the progress that the walk of
+// the worlds before it leaves, which a short step builds, and each walk ends by checking that the
+// next world's step builds what it left.
+TEST_P(Campaign, LeadsANewPlayerWhoBuysNothingThroughTheWorld) {
+  const int world = GetParam();
+  const std::vector<int> levels = LevelsOf(world);
+  ASSERT_FALSE(levels.empty());
+  std::vector<std::string> left;
+  {
+    TestGame game({.realLevels = true});
+    if (world > 0) {
+      AsIfWonBefore(levels.front());
+      game.Restart();
+    }
+    Walk walk(game, levels);
+    try {
+      walk.ToTheEnd();
+    } catch (const Failure& failure) {
+      FAIL() << failure.what();
+    }
+    EXPECT_EQ(walk.Won(), levels);
+    // A world is longer than a full store of vitality lasts; the beginner world is not.
+    if (world != kBeginner) {
+      EXPECT_GT(walk.VitalityWaits(), 0) << "vitality never ran short, so waiting went untried";
+    }
+    left = ProgressUpTo(levels.back());
+  }
+  if (world + 1 == std::ssize(kWorlds)) return;
+  const int nextFirst = LevelsOf(world + 1).front();
+  TestGame next({.realLevels = true});
+  AsIfWonBefore(nextFirst);
+  next.Restart();
+  const std::vector<std::string> built = ProgressUpTo(levels.back());
+  ASSERT_EQ(built.size(), left.size());
+  for (std::size_t line = 0; line < left.size(); ++line) {
+    EXPECT_EQ(built[line], left[line])
+        << "the next world starts from other progress than this leaves";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(World, Campaign, testing::Range(0, static_cast<int>(kWorlds.size())),
+                         [](const auto& world) { return std::string(kWorlds.at(world.param)); });
 
 }  // namespace
 }  // namespace quib

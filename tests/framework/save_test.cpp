@@ -79,6 +79,10 @@ TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeStartingAfresh) {
   const std::string misshapen = std::string(R"({"StringData":[{"Key":"char_item","Value":")") +
                                 R"({\"1\":250,\"11\":\"30\"})" +
                                 R"("}],"IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})";
+  // The game never writes a count below 0.
+  const std::string negative = std::string(R"({"StringData":[{"Key":"char_item","Value":")") +
+                               R"({\"1\":250,\"11\":-100,\"12\":-50})" +
+                               R"("}],"IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})";
   const std::vector<std::string> damages = {
       "",
       R"({"IntData":[{"Key":"a","Val)",
@@ -92,6 +96,7 @@ TEST_F(SaveFile, ADamagedOneIsSetAsideBeforeStartingAfresh) {
       R"({"StringData":{},"IntData":[],"UintData":[],"FloatData":[],"BoolData":[]})",
       cutShort,
       misshapen,
+      negative,
   };
   for (const std::string& damaged : damages) {
     game.Restart();

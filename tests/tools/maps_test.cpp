@@ -204,6 +204,45 @@ TEST_F(OwnLevels, TurnMapObjectsIntoWhatTheirTypesSay) {
   EXPECT_FLOAT_EQ(plank.Child("end").Z(), -2 * kTileUnits);
 }
 
+// Tiled writes the kinds it knows from its project beside the values, an object that a property
+// names by its id, and in one version "class" for an object's type; a map builds alike.
+TEST_F(OwnLevels, BuildAlikeFromWhatTheEditorWrites) {
+  const std::string plain = Tmx(R"(
+      idea Planks.
+      P = Plank speed=1.5 load=star sag=2 goal=far
+      |  PPP
+      |H
+      at 8,4 Marker name=far)");
+  const auto compiled = [&](const std::string& tmx) {
+    ReplaceFile(Path(kMap), tmx);
+    EXPECT_THAT(CompileAll(), testing::IsEmpty());
+    std::string bytes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(output_.Path())) {
+      const std::string file = entry.path().string();
+      if (entry.is_regular_file() && file.find("203") != std::string::npos) {
+        bytes += file + "\n" + ReadFile(file).value_or("") + "\n";
+      }
+    }
+    return bytes;
+  };
+  const std::string far = plain.substr(plain.rfind("<object id=\"", plain.find("name=\"far\"")));
+  const std::string farId = far.substr(12, far.find('"', 12) - 12);
+  std::string edited = plain;
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"name=\"speed\"", "name=\"speed\" type=\"float\""},
+        {"name=\"sag\"", "name=\"sag\" type=\"float\""},
+        {"name=\"load\"", "name=\"load\" propertytype=\"load\""},
+        {"name=\"goal\" value=\"far\"", "name=\"goal\" type=\"object\" value=\"" + farId + "\""},
+        {"type=\"Plank\"", "class=\"Plank\""},
+        {"<map ", "<map tiledversion=\"1.8.2\" "}}) {
+    ASSERT_NE(edited.find(from), std::string::npos) << from;
+    edited.replace(edited.find(from), from.size(), to);
+  }
+  const std::string before = compiled(plain);
+  EXPECT_THAT(before, HasSubstr("Levels/203"));
+  EXPECT_EQ(compiled(edited), before);
+}
+
 TEST_F(OwnLevels, AreRefusedWithFileLineAndReason) {
   const std::string good = Tmx("idea Planks.\n|H =\n|####");
   struct Case {

@@ -42,6 +42,13 @@ class LoopbackServer {
               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   }
 
+  // From now on a request is read and never answered; the connection stays until the client
+  // lets it go.
+  void Stall() {
+    const std::scoped_lock lock(mutex_);
+    stalls_ = true;
+  }
+
   // Each with its headers and body.
   std::vector<std::string> Requests() {
     const std::scoped_lock lock(mutex_);
@@ -73,8 +80,14 @@ class LoopbackServer {
         if (count <= 0) break;
         request.append(block.data(), count);
       }
-      const std::scoped_lock lock(mutex_);
+      std::unique_lock lock(mutex_);
       requests_.push_back(request);
+      if (stalls_) {
+        lock.unlock();
+        while (recv(client, block.data(), block.size(), 0) > 0) {
+        }
+        continue;
+      }
       send(client, answer_.data(), answer_.size(), MSG_NOSIGNAL);
     }
   }
@@ -83,6 +96,7 @@ class LoopbackServer {
   std::string url_;
   std::mutex mutex_;
   std::string answer_;
+  bool stalls_ = false;
   std::vector<std::string> requests_;
   std::thread thread_;
 };

@@ -125,6 +125,35 @@ TEST_F(WebRequests, PostReportsFailuresAsFailures) {
   EXPECT_EQ(Post(), PostResult(false, std::nullopt));
 }
 
+// Neither a server that never answers nor an answer larger than any file the game reads holds a
+// request up or fills the memory: each is a failure.
+TEST_F(WebRequests, EveryRequestEndsByItsTimeOutOrItsCap) {
+  server.Answer(200, std::string(engine::kLargestReadBytes, 'x'));
+  EXPECT_EQ(Text(server.Url()).size(), engine::kLargestReadBytes);
+  server.Answer(200, std::string(engine::kLargestReadBytes + 1, 'x'));
+  EXPECT_EQ(Text(server.Url()), "");
+  EXPECT_EQ(Image(), std::nullopt);
+  EXPECT_EQ(Post(), PostResult(false, std::nullopt));
+
+  server.Stall();
+  OverrideSetting("networkTimeUrl", server.Url());
+  auto& runner = engine::Object::Create("runner").Add<engine::Component>();
+  std::optional<std::int64_t> time;
+  runner.StartRoutine(
+      TimeUtil::GetTimeStampByNet({&engine, [&](std::int64_t stamp) { time.emplace(stamp); }}));
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(Post(), PostResult(false, std::nullopt));
+  EXPECT_GE(std::chrono::steady_clock::now() - started,
+            std::chrono::seconds(kWebRequestTimeoutSeconds - 1))
+      << "the server answered after all";
+  for (int waited = 0; !time && waited < 5'000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.RunFrames(1);
+  }
+  ASSERT_TRUE(time);
+  EXPECT_NEAR(static_cast<double>(*time), static_cast<double>(engine.clock->UtcSeconds()), 1);
+}
+
 TEST_F(WebRequests, NetworkTimeFallsBackOnTheOwnClock) {
   auto& runner = engine::Object::Create("runner").Add<engine::Component>();
   const auto ask = [&] {

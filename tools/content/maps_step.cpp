@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/object_template.h"
+#include "tools/content/maps/editor_project.h"
 #include "tools/content/maps/level.h"
 #include "tools/content/maps/placement.h"
 #include "tools/content/maps/tile_objects.h"
@@ -75,6 +77,21 @@ void CompileMap(Build& build, const std::string& source, const LevelRules& rules
   build.Write(fmt::format("LevelRecords/{}.json", *id), level.record.ToJson());
 }
 
+// For the designer, beside the compiled resources: opened in Tiled, it shows the maps' folder and
+// offers each type's properties.
+void WriteEditorProject(Build& build, const LevelRules& rules) {
+  constexpr std::string_view kFolder = "Editor";
+  constexpr std::string_view kObjectTypes = "objecttypes.xml";
+  const auto absolute = [](const std::string& path) {
+    return std::filesystem::absolute(path).lexically_normal();
+  };
+  const std::string levels =
+      absolute(build.SourcePath("levels")).lexically_relative(absolute(build.OutputPath(kFolder)));
+  const EditorProject project = MakeEditorProject(rules, levels, std::string(kObjectTypes));
+  build.Write(fmt::format("{}/quib.tiled-project", kFolder), project.project);
+  build.Write(fmt::format("{}/{}", kFolder, kObjectTypes), project.objectTypes);
+}
+
 }  // namespace
 
 void CompileMaps(Build& build) {
@@ -89,6 +106,7 @@ void CompileMaps(Build& build) {
   for (const auto& [name, type] : rules->Types()) {
     build.Try(kLooks, [&] { CheckType(type, *rules); });
   }
+  build.Try(kLooks, [&] { WriteEditorProject(build, *rules); });
   engine::tmx::Reader reader;
   std::string shared;
   for (const std::string& source : build.Sources("levels", ".json")) shared += build.Read(source);

@@ -14,6 +14,8 @@ void PlayJingle(SOUNDID id) { SoundTool::inst().PlayJingle(static_cast<int>(id))
 
 void PlayMusic(SOUNDID id) { SoundTool::inst().PlayBGM(static_cast<int>(id)); }
 
+void StopMusic() { SoundTool::inst().StopBGM(); }
+
 void PlayWorldMusic(int worldIndex) {
   const GameConfigWorld* world = LevelCfgManager::inst().GetWorldConfig(worldIndex);
   const std::string theme = world ? "Sound/Music/" + world->uiThemeName : std::string();

@@ -10,9 +10,11 @@ using SOUNDID = GameConfigSound::SOUNDID;
 void PlaySound(SOUNDID id);
 // Each a semitone higher than the last while they follow one another quickly: coins in a row.
 void PlayRisingSound(SOUNDID id);
-// The music gives way to it, and comes back after it.
+// The music steps back for it, and is back in full as it ends.
 void PlayJingle(SOUNDID id);
 void PlayMusic(SOUNDID id);
+// Fades the music out.
+void StopMusic();
 // The world's own theme, or the game's where it has none.
 void PlayWorldMusic(int worldIndex);
 

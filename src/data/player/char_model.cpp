@@ -98,7 +98,7 @@ bool CharModel::HasUsedItem(ItemId itemType) const {
 void CharModel::ChangeCount(ItemId itemType, int64_t change) {
   const auto found = std::ranges::find(dicItem_, itemType.value, &Entry::first);
   Entry& entry = found != dicItem_.end() ? *found : dicItem_.emplace_back(itemType.value, 0);
-  entry.second = SaturatingAdd(entry.second, change);
+  entry.second = std::max(SaturatingAdd(entry.second, change), 0);
 }
 
 void CharModel::Announce(const char* event, ItemId itemType, int cnt, std::string_view source) {

@@ -1,6 +1,7 @@
 #include "data/player/login_reward_model.h"
 
 #include "data/config/cfg_managers.h"
+#include "data/player/date_text.h"
 #include "varnok/time_util.h"
 
 namespace quib {
@@ -12,6 +13,12 @@ int LoginRewardModel::HeroIndex::Get() const {
 
 std::string LoginRewardModel::GetTime() {
   return varnok::TimeUtil::FormatDateTime(varnok::TimeUtil::UtcNow(), "yyyy-MM-dd");
+}
+
+bool LoginRewardModel::IsTodayReward() const {
+  const std::string last = lastRewardDay_.Get();
+  // A text of another form names no day, and holds no gift back.
+  return ParseDateTime(last + " 00:00:00") && last >= GetTime();
 }
 
 }  // namespace quib

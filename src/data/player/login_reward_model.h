@@ -22,7 +22,9 @@ class LoginRewardModel {
   // Today's UTC date, "yyyy-MM-dd".
   static std::string GetTime();
 
-  bool IsTodayReward() const { return lastRewardDay_.Get() == GetTime(); }
+  // Also when the last gift was taken on a later day, as with a clock set back: one day gives
+  // one gift, however the clock moves.
+  bool IsTodayReward() const;
   void SetTodayRewardCollected() { lastRewardDay_.Set(GetTime()); }
   SavedValue<int> dailyRewardCount{PrefsKey::DAILY_REWARD_COUNT};
 

@@ -8,6 +8,7 @@
 #include "framework/core/time_tool.h"
 #include "framework/defs/game_define.h"
 #include "framework/messages/message.h"
+#include "framework/window/win_tool.h"
 #include "varnok/settings.h"
 #include "varnok/string_utils.h"
 
@@ -17,6 +18,8 @@ namespace {
 using varnok::StringUtils::ReplaceAll;
 
 constexpr int kWaitingDays = 3;
+// How long the answer to a tap on the sibling game stays.
+constexpr float kSiblingTipSeconds = 2.5f;
 
 void OpenStorePage(std::string_view link, const std::string& event, const std::string& source) {
   OpenLink(ReplaceAll(Trim(link), " ", "%20"));
@@ -57,8 +60,17 @@ void RateModel::GotoRate(const std::string& source) const {
       "GotoRate", source);
 }
 
+// A browser can take a while to come up, and a sibling without a page yet opens none: either way
+// the player is told what the tap did.
 void RateModel::GotoSuperQuib2(const std::string& source) const {
-  OpenStorePage(varnok::Setting("siblingStorePageLink"), "GotoSuperQuib2", source);
+  const std::string_view link = Trim(varnok::Setting("siblingStorePageLink"));
+  if (link.empty()) {
+    AnalyticsTool::EventBuild("GotoSuperQuib2", {{AnalyticsDefine::SOURCE, source}});
+    WinTool::ShowTips("LB_SuperQuib2_Soon", kSiblingTipSeconds);
+    return;
+  }
+  OpenStorePage(link, "GotoSuperQuib2", source);
+  WinTool::ShowTips("LB_SuperQuib2_Opening", kSiblingTipSeconds);
 }
 
 void RateModel::OnCompleteLevel() {

@@ -34,7 +34,9 @@ UserController& UserController::inst() {
 
 void UserController::RefreshRecoverVitTime(bool isFoce) {
   const int64_t upRecoverTime = CharModel::inst().GetRecoverVitalityTime();
-  if (GetRecoverVit() <= 0 || upRecoverTime == 0 || isFoce) {
+  // A period that begins after now is one that a clock set back left behind: it starts now.
+  if (GetRecoverVit() <= 0 || upRecoverTime == 0 || upRecoverTime > GetTimeStampByUtcNow() ||
+      isFoce) {
     ResetRecoverVitTime();
     return;
   }
@@ -42,26 +44,37 @@ void UserController::RefreshRecoverVitTime(bool isFoce) {
   CheckRecoverVit();
 }
 
-void UserController::ResetRecoverVitTime() {
-  const int64_t now = GetTimeStampByUtcNow();
-  CharModel::inst().SavaRecoverVitalityTime(now);
-  targetRecoverTime_ = now + PeriodSeconds();
+void UserController::ResetRecoverVitTime() { StartPeriodAt(GetTimeStampByUtcNow()); }
+
+void UserController::StartPeriodAt(int64_t start) {
+  CharModel::inst().SavaRecoverVitalityTime(start);
+  targetRecoverTime_ = start + PeriodSeconds();
 }
 
+// Every whole period since the stored one began earns its points, up to a full bar; the part of a
+// period that has passed counts towards the next point.
 void UserController::CheckRecoverVit() {
-  const int64_t overdue = GetTimeStampByUtcNow() - targetRecoverTime_;
-  if (overdue < 0) return;
-  const int64_t periods = overdue / PeriodSeconds();
-  GrantSteps(periods == 0 ? 1 : std::min<int64_t>(periods, GetRecoverVit()));
-  ResetRecoverVitTime();
+  const int64_t now = GetTimeStampByUtcNow();
+  if (targetRecoverTime_ > now) return;
+  const int64_t start = targetRecoverTime_ - PeriodSeconds();
+  const int64_t periods = (now - start) / PeriodSeconds();
+  const int64_t granted = std::min<int64_t>(periods, std::max(GetRecoverVit(), 1));
+  GrantSteps(granted);
+  // Time beyond a full bar earns nothing, so a bar filled again starts its next period now.
+  StartPeriodAt(granted < periods ? now : start + granted * PeriodSeconds());
 }
 
+// One point each time the countdown is found run out; the next is due one period after that one
+// was, so that after a long pause the points come one a frame until they have caught up. A
+// countdown longer than a period means that the clock was set back, and the period starts now.
 std::string UserController::GetRecoverVitTime() {
   if (GetRecoverVit() <= 0) return "0:00";
-  const int64_t left = targetRecoverTime_ - GetTimeStampByUtcNow();
+  const int64_t now = GetTimeStampByUtcNow();
+  if (targetRecoverTime_ - now > PeriodSeconds()) ResetRecoverVitTime();
+  const int64_t left = targetRecoverTime_ - now;
   if (left > 0) return GetTimeStr(Saturate(left));
-  RefreshRecoverVitTime(true);
   GrantSteps(1);
+  StartPeriodAt(targetRecoverTime_);
   return GetTimeStr(0);
 }
 

@@ -23,6 +23,9 @@ class UserController {
   int GetRecoverVit() const;
 
  private:
+  // Stores `start` (UTC seconds) as the beginning of the period that earns the next point.
+  void StartPeriodAt(int64_t start);
+
   bool hasCaughtUp_ = false;
   int64_t targetRecoverTime_ = 0;  // UTC seconds
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -155,7 +156,10 @@ struct MusicMix::Track {
   std::unique_ptr<Decoder> decoder;
   bool loop = false;
   float volume = 1;
-  // Gain change a frame: the whole way in the fade time.
+  // Every fade, however far it goes, takes this many frames; none with 0.
+  float fadeFrames = 0;
+  // The gain that the fade under way goes to, and its change a frame.
+  float fadeTarget = -1;
   float fadeStep = 1;
   float gain = 0;
   bool paused = false;
@@ -195,7 +199,7 @@ std::shared_ptr<MusicMix::Track> MusicMix::Start(Asset<AudioClip> clip, bool loo
   track->clip = std::move(clip);
   track->loop = loop;
   track->volume = volume;
-  track->fadeStep = fadeSeconds > 0 ? 1 / (fadeSeconds * kMixRate) : 1;
+  track->fadeFrames = std::max(fadeSeconds, 0.0f) * kMixRate;
   track->gain = fadeSeconds > 0 ? 0 : volume;
   const std::scoped_lock lock(mutex_);
   tracks_.push_back(track);
@@ -235,7 +239,11 @@ void MusicMix::MixMusic(std::int16_t* out, int frames) {
   constexpr float kPauseStep = 1 / (kPauseSeconds * kMixRate);
   for (const std::shared_ptr<Track>& track : tracks_) {
     Track& t = *track;
-    if (t.paused && t.pauseGain == 0) continue;
+    if (t.paused && t.pauseGain == 0) {
+      // Let go while held: it would only fade out where nobody hears it.
+      if (t.released) t.ended = true;
+      continue;
+    }
     int got = t.decoder->Read(decoded_.data(), frames);
     while (got < frames && t.loop) {
       t.decoder->Rewind();
@@ -245,6 +253,10 @@ void MusicMix::MixMusic(std::int16_t* out, int frames) {
       got += more;
     }
     const float target = t.released ? 0 : t.volume;
+    if (target != t.fadeTarget) {
+      t.fadeTarget = target;
+      t.fadeStep = t.fadeFrames > 0 ? std::abs(target - t.gain) / t.fadeFrames : 1;
+    }
     for (int frame = 0; frame < got; ++frame) {
       t.gain = Approach(t.gain, target, t.fadeStep);
       t.pauseGain = Approach(t.pauseGain, t.paused ? 0 : 1, kPauseStep);

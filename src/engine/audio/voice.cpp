@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -22,15 +23,23 @@ constexpr int kMostVoices = 32;
 constexpr int kEffectsVolume = MIX_MAX_VOLUME / 2;
 constexpr float kLowestPitch = 0.1f;
 
-// The decoded clip played at another speed.
+// The decoded clip played at another speed, each frame read between its two neighbours.
 std::vector<std::int16_t> Resampled(std::span<const std::int16_t> source, float pitch) {
+  const std::size_t frames = source.size() / kMixSpeakers;
+  const double step = std::max(pitch, kLowestPitch);
   std::vector<std::int16_t> samples;
+  samples.reserve(static_cast<std::size_t>(static_cast<double>(frames) / step + 1) * kMixSpeakers);
   for (std::size_t frame = 0;; ++frame) {
-    const double position = static_cast<double>(frame) * std::max(pitch, kLowestPitch);
-    const std::size_t first = static_cast<std::size_t>(position) * kMixSpeakers;
-    if (first + kMixSpeakers > source.size()) return samples;
-    const auto speakers = source.subspan(first, kMixSpeakers);
-    samples.insert(samples.end(), speakers.begin(), speakers.end());
+    const double position = static_cast<double>(frame) * step;
+    const auto before = static_cast<std::size_t>(position);
+    if (before >= frames) return samples;
+    const std::size_t after = std::min(before + 1, frames - 1);
+    const double share = position - static_cast<double>(before);
+    for (int speaker = 0; speaker < kMixSpeakers; ++speaker) {
+      const double a = source[before * kMixSpeakers + speaker];
+      const double b = source[after * kMixSpeakers + speaker];
+      samples.push_back(static_cast<std::int16_t>(std::lround(a + (b - a) * share)));
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -10,8 +12,13 @@ namespace engine {
 
 // The folder of that name in the user's data home.
 std::string DefaultDataFolder(std::string_view name);
-// Makes the folder if need be, and sees that files can be made in it.
+// Makes the folder if need be, and sees that files can be made in it, or that it is full or only
+// read, which leaves the game to play from what it holds. From then on a write beyond the process's
+// file-size limit fails as on a full disk.
 void PrepareDataFolder(const std::string& folder);
+// Why files cannot be made in the folder when it is only read: mounted read-only, or not the
+// user's to write. Nothing when they can, and on a full disk.
+std::optional<std::error_code> ReadOnlyReason(const std::string& folder);
 // Another process holds the data folder.
 class DataFolderInUse : public std::runtime_error {
  public:
@@ -23,7 +30,8 @@ class DataFolderInUse : public std::runtime_error {
 };
 
 // Keeps any other process that takes one from the same folder for as long as it lasts: an exclusive
-// flock on a lock file in it, which the system lets go when the process ends, however it ends.
+// flock on a lock file in it, which the system lets go when the process ends, however it ends. In a
+// folder that is only read and has no lock file, it holds nothing.
 class DataFolderLock {
  public:
   // Makes the folder if need be. Throws DataFolderInUse, or std::system_error.

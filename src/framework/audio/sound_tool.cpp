@@ -1,5 +1,6 @@
 #include "framework/audio/sound_tool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -22,8 +23,9 @@ constexpr int kSoundWindowOpen = 29;
 // A rising effect climbs while each follows the last within this time, up to an octave.
 constexpr double kRisingGapSeconds = 0.4;
 constexpr int kRisingSteps = 12;
-// The music comes back a little after the jingle, as it fades in anyway.
-constexpr double kJingleTailSeconds = 0.25;
+// Under a jingle the music steps back this far, so that the jingle stands clear and no silence
+// falls between its last chord and the music's return.
+constexpr float kJingleDuck = 0.2f;
 // Both are made to peak near full scale: so mixed, an effect over the music does not clip.
 constexpr float kMusicLevel = 0.5f;
 constexpr float kEffectsLevel = 0.6f;
@@ -161,9 +163,10 @@ void SoundTool::PlayJingle(int soundId) {
   if (!sound || kept == effectClips_.end() || IsSoundMute()) return;
   const double seconds = effects_->PlayOnce(*kept->second, sound->volume);
   if (seconds <= 0) return;
-  music_->SetVolume(0);
-  musicReturn_ =
-      music_->StartRoutine(ReturnAfter(seconds + kJingleTailSeconds, music_, musicVolume_));
+  music_->SetVolume(musicVolume_ * kJingleDuck);
+  // Back in full as the jingle ends, so that its last chord rings into the music.
+  musicReturn_ = music_->StartRoutine(
+      ReturnAfter(std::max(0.0, seconds - kMusicFadeSeconds), music_, musicVolume_));
 }
 
 void SoundTool::PlaySoundEffect(const std::string& path, float volumeScale) {
@@ -205,6 +208,7 @@ void SoundTool::StartMusic(Asset<AudioClip> clip) {
 
 void SoundTool::StopBGM() {
   musicPath_.clear();
+  musicReturn_.Stop();
   music_->Stop();
 }
 
@@ -232,7 +236,8 @@ void SoundTool::Hold(SoundHold reason, bool held) {
 
 void SoundTool::ApplyHolds() {
   IsMusicPause(holds_ != 0);
-  IsSoundPause(holds_ != 0);
+  // The pause window lets the effects under way end, and sounds its own buttons.
+  IsSoundPause((holds_ & ~static_cast<std::uint8_t>(SoundHold::PauseWindow)) != 0);
 }
 
 }  // namespace quib

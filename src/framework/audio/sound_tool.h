@@ -11,7 +11,8 @@ namespace quib {
 
 enum class SoundEvent : std::uint8_t { MUTE_UPDATE };
 
-// What holds music and effects still; any one of them does.
+// What holds music and effects still; any one of them does, but the pause window holds only the
+// music.
 enum class SoundHold : std::uint8_t { PauseWindow = 1, Background = 2, Advertisement = 4 };
 
 // The player's two switches, for music and for sound, and a source for each to play through.
@@ -46,7 +47,7 @@ class SoundTool : public ModelBase<SoundEvent> {
   void PlayBGM(int soundId);
   // The effect once, each a semitone higher than the last while they follow one another quickly.
   void PlayRisingEffect(int soundId);
-  // The music gives way to the effect and comes back after it.
+  // The music steps back for the effect and is back in full as it ends.
   void PlayJingle(int soundId);
 
   // None of these does anything while its switch is off, but the music asked for is remembered.
@@ -54,6 +55,7 @@ class SoundTool : public ModelBase<SoundEvent> {
   void PlaySoundEffect(const Asset<AudioClip>& audioClip, float volumeScale = 1);
   void PlayBGM(const std::string& path, float volume = 1);
 
+  // Fades the music out; the piece asked for is forgotten.
   void StopBGM();
   void IsMusicPause(bool pause);
   void IsSoundPause(bool pause);

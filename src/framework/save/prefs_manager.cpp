@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/value.h"
+#include "engine/host/folders.h"
 #include "framework/save/file_utils.h"
 #include "framework/save/prefs_key.h"
 #include "framework/save/prefs_model.h"
@@ -28,7 +29,14 @@ void CheckJsonTexts(const PrefsModel& model) {
                                " is not as the game writes it: " + error.what());
     }
   };
-  check(PrefsKey::CHAR_ITEM, JsonUtlis::ReadDic<int, int>);
+  // The game never holds less than nothing of an item.
+  check(PrefsKey::CHAR_ITEM, [](std::string_view text) {
+    for (const auto& [type, count] : JsonUtlis::ReadDic<int, int>(text)) {
+      if (count < 0) {
+        throw std::runtime_error("the count of item " + std::to_string(type) + " is below 0");
+      }
+    }
+  });
   check(PrefsKey::CHAR_ITEM_SALE_TIME, JsonUtlis::ReadDic<int, std::uint32_t>);
   check(PrefsKey::ACHIEVEMENT_JSON, [](std::string_view text) { Value::Parse(text); });
 }
@@ -47,6 +55,14 @@ void PrefsManager::Initialize(bool autoSave, std::string codeword) {
   hasInit_ = true;
   autoSave_ = autoSave;
   codeword_ = std::move(codeword);
+  // The game plays on from a folder that is only read; the player hears why at the start, rather
+  // than at the first save.
+  const std::string& folder = Engine::Current().Setup().dataFolder;
+  if (const std::optional<std::error_code> why =
+          folder.empty() ? std::nullopt : engine::ReadOnlyReason(folder)) {
+    SaveTroubles::inst().ReportWrite(SaveFileName,
+                                     std::system_error(*why, "the data folder " + folder));
+  }
   Model();
 }
 

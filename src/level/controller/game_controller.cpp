@@ -207,6 +207,8 @@ void GameController::GameWin() {
 
 void GameController::ToLobby(bool isNext) {
   isLeaving_ = true;
+  // The level's theme fades out under the clouds, for the lobby's to fade in.
+  StopMusic();
   AdTool::inst().RequestDefault("GameToLobby");
   CharModel::inst().SaveItemData();
   const auto leaveLevel = [] {

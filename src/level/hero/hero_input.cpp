@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/config/game_config.h"
+#include "data/config/sounds.h"
 #include "data/player/achievement_manager.h"
 #include "data/running/game_model.h"
 #include "engine/host/input.h"
@@ -102,6 +103,7 @@ void RoleController::HeroAttack() {
   const GameConfigBullet* bullet = GameConfig::getBullet(kAppleBulletId);
   if (!bullet) return;
   Message::Send(MsgType::ITEM_USE, ItemCollectInfo{ItemType::BULLET, 1});
+  PlaySound(SOUNDID::SOUND_CLICK_ATTACK);
   AchievementManager::CheckAchievement(AchievementType::bulletConsume, 1,
                                        static_cast<int>(ItemType::BULLET));
   Res::GetSingleton().CreateEntity(bullet->prefab, GetObject().Parent(), false,

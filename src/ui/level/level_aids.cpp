@@ -1,5 +1,7 @@
 #include "ui/level/level_aids.h"
 
+#include <optional>
+
 #include "data/player/char_model.h"
 #include "data/running/game_model.h"
 #include "data/running/level_window_models.h"
@@ -96,12 +98,18 @@ float GetLevelProgress() {
 }
 
 CheckPointMark GetCheckPointProgress() {
+  const Ref<HeroData> hero = HeroData::This();
+  const Object* revival = hero ? hero->heroRevivalInfo.savePoint.Get() : nullptr;
+  std::optional<CheckPointMark> first;
   for (const Object* object : Singleton<Scene>().AllObjects()) {
     const auto point = object->Get<MapItemRecordPoint>();
     const Ref<Renderer> look = point ? object->Get<Renderer>() : nullptr;
-    if (look && look->Enabled()) return {ProgressAt(*object), point->isActive};
+    if (!look || !look->Enabled()) continue;
+    const CheckPointMark mark{ProgressAt(*object), point->isActive};
+    if (object == revival) return mark;
+    if (!first) first = mark;
   }
-  return {};
+  return first.value_or(CheckPointMark{});
 }
 
 void FitToSafeArea(Widget& edge) {

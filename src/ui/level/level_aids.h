@@ -51,7 +51,7 @@ struct CheckPointMark {
   float progress = 0;  // percent; 0 in a level without a save point
   bool isActive = false;
 };
-// Of the level's first visible save point.
+// Of the visible save point that the hero comes back to, else of the level's first one.
 CheckPointMark GetCheckPointProgress();
 
 // Widens an edge marker to the screen's unsafe margin, where it has one.

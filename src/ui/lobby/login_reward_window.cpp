@@ -8,6 +8,7 @@
 #include "data/player/stores_controller.h"
 #include "data/saturate.h"
 #include "framework/messages/message.h"
+#include "framework/window/win_tool.h"
 #include "ui/common/item_display.h"
 
 namespace quib {
@@ -75,7 +76,14 @@ void LoginRewardWindow::RepaintWindow() {
   }
   if (!IsAfterFirstWeek())
     ui_->listBeforeMax->txt->SetText(LangProxy::inst().getText("LB_DailyReward_CONTENT"));
+  ui_->txtHeading->SetText(
+      LangProxy::inst().getText(isTaken ? "LB_Daily_ComeBack" : "LB_Daily_TakeToday"));
   SetTodayItem(today);
+}
+
+void LoginRewardWindow::OnUpdate() {
+  SkinnedWindow::OnUpdate();
+  ui_->txtHeading->visible = !WinTool::IsShowing(WindowId::HINT_GUIDE);
 }
 
 void LoginRewardWindow::SetTodayItem(const Ref<UI::Lobby::UIGameRewardItem>& item) {

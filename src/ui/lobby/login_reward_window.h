@@ -18,6 +18,7 @@ class LoginRewardWindow final : public SkinnedWindow<UI::Lobby::UILoginRewardFra
 
  private:
   void OnInit() override;
+  void OnUpdate() override;
 
   void RepaintWindow();
   void SetTodayItem(const Ref<UI::Lobby::UIGameRewardItem>& item);

@@ -26,8 +26,11 @@ bool BreaksLine(std::string_view text) {
   return std::ranges::any_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
-std::size_t AppendAnswer(const char* data, std::size_t size, std::size_t count, void* answer) {
-  static_cast<std::string*>(answer)->append(data, size * count);
+// Fewer bytes than were given end the transfer with a write error.
+std::size_t AppendAnswer(const char* data, std::size_t size, std::size_t count, void* target) {
+  auto& request = *static_cast<WebRequest*>(target);
+  if (size * count > request.answerLimit - request.answer.size()) return 0;
+  request.answer.append(data, size * count);
   return size * count;
 }
 
@@ -61,7 +64,9 @@ struct HttpClient::Transfer {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendAnswer);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.answer);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+    // An answer that says at once that it is too long is not even begun.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.answerLimit));
     // Our own headers may hold a token, which a redirect would hand to another host.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.headers.empty() ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
@@ -73,7 +78,11 @@ struct HttpClient::Transfer {
 
   void Finish(CURLcode result) {
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &request.status);
-    if (result != CURLE_OK) {
+    // What came of an answer cut short, by a time-out or the cap among others, is no answer.
+    if (result != CURLE_OK) request.answer.clear();
+    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
+      request.error = "the answer is longer than " + std::to_string(request.answerLimit) + " bytes";
+    } else if (result != CURLE_OK) {
       request.error = curl_easy_strerror(result);
     } else if (request.status >= kFirstErrorStatus) {
       request.error = "HTTP status " + std::to_string(request.status);

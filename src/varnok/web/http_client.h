@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,13 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/files.h"
+
 namespace varnok {
+
+// However long a request may take, from its start to the last byte of its answer.
+inline constexpr int kWebRequestTimeoutSeconds = 10;
 
 struct WebRequest {
   std::string url;
   std::optional<std::string> postBody{};  // A GET without one.
   std::map<std::string, std::string> headers{};
-  int timeoutSeconds = 0;  // 0: none.
+  int timeoutSeconds = kWebRequestTimeoutSeconds;
+  // A longer answer is a failure, and none of it is kept.
+  std::size_t answerLimit = engine::kLargestReadBytes;
 
   // Filled in when it completes.
   long status = 0;

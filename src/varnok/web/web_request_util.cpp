@@ -19,8 +19,6 @@ namespace {
 using engine::Delegate;
 using engine::Unowned;
 
-constexpr int kPostTimeoutSeconds = 10;
-
 // Completes this engine's requests as each frame starts.
 struct Requests : engine::Tracked {
   Requests() {
@@ -81,8 +79,7 @@ void PostJson(const std::string& url, const std::string& postData, bool postNeed
               Delegate<bool, const std::optional<std::string>&> onFinish,
               const std::string& userToken, bool respNeedAes) {
   WebRequest request{.url = url,
-                     .postBody = postNeedAes ? AesUtil::encryptWithAES(postData) : postData,
-                     .timeoutSeconds = kPostTimeoutSeconds};
+                     .postBody = postNeedAes ? AesUtil::encryptWithAES(postData) : postData};
   SetRequestHeader(request, userToken);
   SendRequest(std::move(request), "", Unowned([=](const WebRequest* done) {
                 if (!done || (done->Failed() && done->answer.empty())) {

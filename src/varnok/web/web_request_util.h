@@ -9,7 +9,8 @@
 #include "varnok/web/http_client.h"
 
 // Web requests whose callbacks run on the main thread, at the start of a later frame, or at once
-// when the request cannot be sent. Only http and https addresses can be sent.
+// when the request cannot be sent. Only http and https addresses can be sent. Every request fails
+// after kWebRequestTimeoutSeconds, or once its answer grows beyond the largest file that is read.
 namespace varnok::WebRequestUtil {
 
 NAMED_ENUM(AudioType, WAV, OGGVORBIS, MPEG);

@@ -95,27 +95,30 @@ std::vector<std::int16_t> Recorded(TestEngine& engine, const std::string& record
   return samples;
 }
 
-TEST_F(AudioSourceTest, StreamedMusicLoopsAndCrossFadesWithoutAGap) {
-  constexpr std::int16_t kLow = 0x1000;
-  constexpr std::int16_t kHigh = 0x3000;
+TEST_F(AudioSourceTest, StreamedMusicLoopsAndCrossFadesOverItsWholeFadeTimeAtAnyVolume) {
+  // At half volume, as the game's music plays: a fade still takes its whole time.
+  constexpr int kLow = 0x1000;
+  constexpr int kHigh = 0x3000;
   source->streamed = source->loop = true;
   source->fadeSeconds = 0.1f;
+  source->SetVolume(0.5f);
   // Shorter than it is heard for, so that it loops.
-  source->clip = Tone("low", 2205, kLow);
+  source->clip = Tone("low", 2205, 2 * kLow);
   source->Play();
   usleep(300'000);
-  source->clip = Tone("high", 2205, kHigh);
+  source->clip = Tone("high", 2205, 2 * kHigh);
   source->Play();
   usleep(400'000);
   const std::vector<std::int16_t> samples = Recorded(engine, recording);
 
+  // Decoding and mixing may round a level by a little.
+  constexpr int kNear = 16;
+  const auto at = [](int level) { return [=](std::int16_t s) { return std::abs(s - level) < 4; }; };
   const auto first = std::ranges::find_if(samples, [](std::int16_t s) { return s != 0; });
-  const auto low = std::find(first, samples.end(), kLow);
+  const auto low = std::find_if(first, samples.end(), at(kLow));
   // Until the device closed, when it had begun to fade out.
-  const auto end = std::find(samples.rbegin(), samples.rend(), kHigh).base();
+  const auto end = std::find_if(samples.rbegin(), samples.rend(), at(kHigh)).base();
   ASSERT_LT(low, end);
-  // Rounded a little at a change.
-  constexpr std::int16_t kNear = 16;
   const auto count = [low, end](int above, int below) {
     return std::count_if(low, end, [=](std::int16_t s) { return s > above && s < below; });
   };
@@ -124,7 +127,7 @@ TEST_F(AudioSourceTest, StreamedMusicLoopsAndCrossFadesWithoutAGap) {
   EXPECT_EQ(count(-1, kLow - kNear), 0) << "no gap at a loop or in the change";
   EXPECT_NEAR(static_cast<double>(count(kLow + kNear, kHigh - kNear)), 8820, 300)
       << "it fades over 0.1 s to the next piece";
-  EXPECT_GT(std::count(low, end, kHigh), 8820) << "and goes on looping";
+  EXPECT_GT(std::count_if(low, end, at(kHigh)), 8820) << "and goes on looping";
 }
 
 }  // namespace

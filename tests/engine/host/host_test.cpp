@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/host/device.h"
 #include "engine/host/folders.h"
@@ -117,6 +118,32 @@ TEST(DataFolder, IsMadeOrRefusedByName) {
   ReplaceFile(home.Path() + "/file", "");
   EXPECT_THAT([&] { PrepareDataFolder(home.Path() + "/file"); },
               ThrowsMessage<std::runtime_error>(HasSubstr(home.Path() + "/file")));
+}
+
+// As on a read-only mount: the folder and its lock file cannot be changed. A lock file there is
+// still held; where there is none, nothing is, and two games share a folder that neither can write.
+TEST(DataFolder, IsPlayedFromWhenItIsOnlyRead) {
+  for (const bool hasLockFile : {true, false}) {
+    const TemporaryFolder folder;
+    const std::string lockFile = folder.Path() + "/" + DataFolderLock::kFile;
+    if (hasLockFile) ReplaceFile(lockFile, "");
+    const Immutable fixedLock(lockFile);
+    const Immutable fixed(folder.Path());
+    if (!fixed.Held()) GTEST_SKIP() << "folders cannot be made immutable here";
+    std::optional<DataFolderLock> first;
+    ASSERT_NO_THROW(first.emplace(folder.Path())) << hasLockFile;
+    if (hasLockFile) {
+      EXPECT_THROW(DataFolderLock{folder.Path()}, DataFolderInUse);
+    } else {
+      EXPECT_NO_THROW(DataFolderLock{folder.Path()});
+    }
+    EXPECT_NO_THROW(PrepareDataFolder(folder.Path()));
+    EXPECT_EQ(ReadOnlyReason(folder.Path()),
+              std::make_error_code(std::errc::operation_not_permitted));
+    EXPECT_EQ(std::filesystem::exists(lockFile), hasLockFile);
+  }
+  const TemporaryFolder writable;
+  EXPECT_EQ(ReadOnlyReason(writable.Path()), std::nullopt);
 }
 
 }  // namespace

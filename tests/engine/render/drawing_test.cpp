@@ -131,6 +131,20 @@ INSTANTIATE_TEST_SUITE_P(Drawing, EitherRenderer,
                          testing::Values(DisplayKind::Software, DisplayKind::Offscreen),
                          [](const auto& info) { return info.index == 0 ? "Software" : "OpenGl"; });
 
+// Without a window manager a window never grows after it is made, so one that is to fill the
+// screen must be made at the screen's size: its first picture is laid out as its last.
+TEST(Drawing, MakesAFullScreenWindowAsLargeAsTheScreen) {
+  const TestEngine engine;
+  Singleton<Screen>().Resize(1280, 720);
+  Singleton<Screen>().fullScreen = true;
+  Display display(DisplayKind::Offscreen);
+  const PixelSize made{Singleton<Screen>().Width(), Singleton<Screen>().Height()};
+  display.PumpEvents();
+  EXPECT_EQ(made.width, Singleton<Screen>().Width());
+  EXPECT_EQ(made.height, Singleton<Screen>().Height());
+  EXPECT_NE(made.width, 1280);
+}
+
 // SDL's software triangles once read outside the page of a large turned picture and crashed.
 TEST(Drawing, TurnsALargePictureInSoftwareAtAnyAngle) {
   Picture picture;

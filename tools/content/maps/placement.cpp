@@ -50,15 +50,19 @@ Variables Measure(const MapObject& object, const ObjectType& type) {
   return variables;
 }
 
-Vec2 OffsetTo(const std::string& name, const MapObject& from, std::span<const MapObject> others,
-              const LevelRules& rules) {
+// The object that a property names, by its name or by its id as the editor's picker writes it.
+const MapObject& Referenced(const std::string& name, const MapObject& from,
+                            std::span<const MapObject> others) {
   const auto isNamed = [&](const MapObject& other) {
     return other.name == name || std::to_string(other.id) == name;
   };
   if (std::count_if(others.begin(), others.end(), isNamed) != 1) {
     throw ContentError(from.where, fmt::format("exactly one object must be named \"{}\"", name));
   }
-  const MapObject& to = *std::find_if(others.begin(), others.end(), isNamed);
+  return *std::find_if(others.begin(), others.end(), isNamed);
+}
+
+Vec2 OffsetTo(const MapObject& to, const MapObject& from, const LevelRules& rules) {
   const Vec2 offset = OriginOf(to, rules.Type(to.type, to.where)) -
                       OriginOf(from, rules.Type(from.type, from.where));
   return ToUnits(offset.Rotated(-from.rotation));
@@ -85,11 +89,15 @@ Value ReadProperties(const MapObject& object, std::span<const MapObject> others,
     if (!written && rule.required) {
       throw ContentError(object.where, fmt::format("{} needs \"{}\"", type.name, rule.key));
     }
-    const std::optional<std::string> word = written ? *written : rule.fallback;
+    std::optional<std::string> word = written ? *written : rule.fallback;
+    const MapObject* to =
+        rule.kind == Kind::Object && word ? &Referenced(*word, object, others) : nullptr;
+    // By its name where it has one, so that naming it by id builds the same.
+    if (to && !to->name.empty()) word = to->name;
     Value value = word ? rule.Read(*word, object.where) : Value();
     if (word) handed.Set(rule.key, rule.choices.IsNull() ? *word : AsWord(value));
     if (rule.kind == Kind::Object) {
-      if (word) value = OffsetTo(*word, object, others, rules);
+      if (to) value = OffsetTo(*to, object, rules);
       variables.Set(rule.key + ".x", word ? value.Items().front() : value);
       variables.Set(rule.key + ".y", word ? value.Items().back() : value);
     }

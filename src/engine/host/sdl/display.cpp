@@ -60,6 +60,16 @@ struct Video {
   }
 };
 
+// Where a window that fills the first screen goes. An X server without a window manager leaves
+// a window where and as large as it was made, while SDL reports it as full screen, so a window
+// made smaller would show only part of the picture.
+SDL_Rect WholeScreen() {
+  SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Singleton<Screen>().Width(),
+                  Singleton<Screen>().Height()};
+  SDL_GetDisplayBounds(0, &bounds);
+  return bounds;
+}
+
 }  // namespace
 
 std::optional<PixelSize> PixelSize::Parse(std::string_view text) {
@@ -102,11 +112,15 @@ Display::Display(DisplayKind kind) : parts_(std::make_unique<Parts>()) {
     parts_->renderer = Own(SDL_CreateSoftwareRenderer(parts_->memory.get()), "cannot draw");
   } else {
     parts_->video.emplace(kind);
-    parts_->window =
-        Own(SDL_CreateWindow(Singleton<Settings>().productName.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, screen.Width(), screen.Height(),
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-            "cannot open a window");
+    fullScreen_ = screen.fullScreen;
+    const SDL_Rect place = fullScreen_ ? WholeScreen()
+                                       : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                  screen.Width(), screen.Height()};
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    parts_->window = Own(SDL_CreateWindow(Singleton<Settings>().productName.c_str(), place.x,
+                                          place.y, place.w, place.h, flags),
+                         "cannot open a window");
     SDL_SetWindowMinimumSize(parts_->window.get(), kSmallest.width, kSmallest.height);
     parts_->renderer = Own(SDL_CreateRenderer(parts_->window.get(), -1, 0), "cannot draw");
   }

@@ -13,6 +13,10 @@ constexpr int kButtonIndex = 1;
 constexpr float kHandSeconds = 1;
 // Design pixels kept between the hint's words and the button that it points at.
 constexpr float kTextGap = 16;
+// Where the finger's tip is in the hand's skin, and how far inside the button's lower right corner
+// it lands.
+constexpr Vec2 kFingerTip{40, 40};
+constexpr Vec2 kTipInset{16, 16};
 
 }  // namespace
 
@@ -37,9 +41,20 @@ void HintGuideWindow::OnInit() {
   }
   hintBtn_->onClick.Add({this, &HintGuideWindow::OnHintClick});
   ui_->hintText->SetText(LangProxy::inst().getText(hintTxt_));
-  KeepTextClearOf(Rect{corner.x, corner.y, hintBtn_->Size().x, hintBtn_->Size().y});
-  ui_->comHand->SetPosition(isPlayHandAni_ ? ui_->hintGroup->Position() : corner);
-  if (isPlayHandAni_) TweenPosition(*ui_->comHand, corner, kHandSeconds).SetLoops(kLoopForever);
+  const Rect button{corner.x, corner.y, hintBtn_->Size().x, hintBtn_->Size().y};
+  KeepTextClearOf(button);
+  const Vec2 landing = HandLanding(button);
+  ui_->comHand->SetPosition(isPlayHandAni_ ? ui_->hintGroup->Position() : landing);
+  if (isPlayHandAni_) TweenPosition(*ui_->comHand, landing, kHandSeconds).SetLoops(kLoopForever);
+}
+
+// The finger touches the button by its lower right corner, so that the hand hides none of what the
+// button shows; where the hand would leave the screen there, it lands on the upper left corner.
+Vec2 HintGuideWindow::HandLanding(const Rect& button) const {
+  const Vec2 byLowerRight = button.Max() - kTipInset - kFingerTip;
+  const Vec2 handEnd = byLowerRight + ui_->comHand->Size();
+  if (handEnd.x <= ui_->Size().x && handEnd.y <= ui_->Size().y) return byLowerRight;
+  return button.Min();
 }
 
 // The words move aside, or else below the button, rather than lie over it.

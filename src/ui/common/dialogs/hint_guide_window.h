@@ -21,6 +21,7 @@ class HintGuideWindow : public SkinnedWindow<UI::Common::UIHintGuideFrame> {
   void OnHintClick();
   void ReturnButton();
   void KeepTextClearOf(const Rect& button);
+  Vec2 HandLanding(const Rect& button) const;
 
   Ref<Button> hintBtn_;
   std::string hintTxt_;

@@ -36,11 +36,13 @@ void SettingWindow::OnInit() {
   ui_->btnLanguage->touchable = false;
   ui_->verTxt->SetText(LangProxy::inst().getText(GameDefine::CONFIG_CONSTANT().TXT_LB_Version, "s",
                                                  Singleton<Settings>().version));
-  ui_->btnMusic->ctrlState->Select(1);
-  ui_->btnSound->ctrlState->Select(1);
+  ui_->btnMusic->ctrlState->Select(musicState_ ? 1 : 0);
+  ui_->btnSound->ctrlState->Select(soundState_ ? 1 : 0);
   ShowFrameRate();
 
   ui_->btnReturn->onClick.Add({this, &SettingWindow::Close});
+  ui_->btnMusic->onClick.Add({this, &SettingWindow::OnMusicClick});
+  ui_->btnSound->onClick.Add({this, &SettingWindow::OnSoundClick});
   ui_->btnContect->onClick.Add(&SendFeedbackMail);
   for (const FrameRate rate : kFrameRates) {
     ButtonOf(rate).onClick.Add({this, [this, rate] { SwitchFrameRate(rate); }});

@@ -10,7 +10,7 @@ class SettingWindow : public SkinnedWindow<UI::Common::UISettingFrame> {
  public:
   SettingWindow();
 
-  // No button leads to these yet.
+  // No button leads to this one yet.
   void OnRateClick() const;
   void OnSoundClick();
   void OnMusicClick();

@@ -95,6 +95,7 @@ void ExchangeStoreWindow::InitCounters() {
                                     }});
   KeepShowingHeld(*ui_->comGem->txtCnt, ItemType::GEM);
   KeepShowingHeld(*ui_->comVitality->txtNum, ItemType::VITALITY);
+  KeepShowingHeld(*ui_->txtCoin, ItemType::COIN);
 }
 
 void ExchangeStoreWindow::AddRow(const GameConfigMerchandise& goods) {

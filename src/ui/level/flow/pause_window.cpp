@@ -50,8 +50,8 @@ void PauseWindow::InitView() {
   ui_->barCheckPoint->SetValue(mark.progress);
   ui_->barCheckPoint->checkPoint->state->Select(mark.isActive ? 1 : 0);
   ui_->txtLevel->SetText(LevelCfgManager::inst().GetWorldAndLevelStr(model.CurLevel()));
-  ui_->btnMusic->ctrlState->Select(1);
-  ui_->btnSound->ctrlState->Select(1);
+  ui_->btnMusic->ctrlState->Select(SoundTool::inst().IsMusicMute() ? 1 : 0);
+  ui_->btnSound->ctrlState->Select(SoundTool::inst().IsSoundMute() ? 1 : 0);
 }
 
 void PauseWindow::InitControl() {
@@ -60,6 +60,8 @@ void PauseWindow::InitControl() {
   ui_->btnWorldMap->onClick.Add({this, &PauseWindow::ToWorldMap});
   ui_->btnRestart->onClick.Add({this, &PauseWindow::Restart});
   ui_->btnContinue->onClick.Add({this, &PauseWindow::Close});
+  ui_->btnMusic->onClick.Add({this, &PauseWindow::ToggleMusic});
+  ui_->btnSound->onClick.Add({this, &PauseWindow::ToggleSound});
   itemList_ = LevelAids::FillItemList(*ui_->gameItemList, {this, &PauseWindow::OnItemClick});
   ui_->boosts->Select(ui_->gameItemList->visible ? "shown" : "hidden");
 
@@ -122,6 +124,8 @@ void PauseWindow::Restart() {
 }
 
 void PauseWindow::ToWorldMap() {
+  // Let go while the window holds it, the level's theme ends unheard instead of coming back.
+  SoundTool::inst().StopBGM();
   Close();
   GameController::GetSingleton().ToLobby(false);
 }

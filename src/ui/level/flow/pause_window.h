@@ -14,7 +14,6 @@ class PauseWindow : public PausingWindow<UI::Game::UIPauseFrame> {
   PauseWindow();
   void Dispose() override;
 
-  // For the two buttons that the skin keeps hidden.
   void ToggleMusic();
   void ToggleSound();
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "data/config/game_config.h"
 #include "data/config/level_records.h"
+#include "data/lang/lang_proxy.h"
 #include "data/player/achievement_manager.h"
 #include "data/player/char_model.h"
 #include "data/running/game_model.h"
@@ -21,6 +23,9 @@ constexpr int kBagCapacity = 30;
 // Taken stars are recorded as the level items 800 to 802.
 constexpr int kFirstStarId = 800;
 
+// The hearts shown are the one that the hero plays on and each spare life, so that a living hero
+// never shows none.
+constexpr int kHeartInPlay = 1;
 constexpr float kGemFlightSeconds = 0.63f;
 constexpr float kGemPulseSeconds = 0.12f;
 constexpr Vec2 kGemPulseScale{1.2f, 1.2f};
@@ -123,7 +128,7 @@ void GameWindow::UpDataUI(std::optional<ItemType> changed) {
   GameModel& model = GameModel::inst();
   ui_->txtGem->SetText(ThreeDigits(CharModel::inst().GetItemCnt(ItemType::GEM)));
   ui_->txtCoin->SetText(ThreeDigits(CharModel::inst().GetItemCnt(ItemType::COIN)));
-  ui_->txtLife->SetText(ThreeDigits(model.CurCharLife()));
+  ui_->txtLife->SetText(std::to_string(model.CurCharLife() + kHeartInPlay));
   ui_->txtBullet->SetText(
       fmt::format("{:03}/{:03}", model.CurLevelApples(), model.CurLevelMaxApples()));
   ui_->comStarPro->ctrlStarCnt->Select(model.CurLevelStars());
@@ -154,6 +159,10 @@ void GameWindow::FlyGemFromCoins() {
   gem.visible = true;
   gem.offset = OffsetTo(gem, *ui_->txtCoin);
   Glide(gem, {});
+  // Says why the coins went back to nothing while the gem flies from them to the gems.
+  ui_->txtCoinToGem->SetText(LangProxy::inst().getText(
+      "LB_Coins_To_Gem", "n", std::to_string(GameDefine::CONFIG_CONSTANT().RATE_COIN_TO_GEM)));
+  ui_->txtCoinToGem->visible = true;
   TweenValue(gem, Vec2{1, 1}, kGemPulseScale, kGemPulseSeconds,
              [&gem](Vec2 value) { gem.scale = value; })
       .SetDelay(kGemFlightSeconds)
@@ -164,6 +173,7 @@ void GameWindow::FlyGemFromCoins() {
 void GameWindow::FlyGemToCounter() {
   const Action counted{this, [this] {
                          ui_->comGEM->txtCntAddEff->visible = isAnimPlaying_ = false;
+                         ui_->txtCoinToGem->visible = false;
                          ShowHeld(*ui_->comGEM->txtCnt, ItemType::GEM);
                        }};
   const Action landed{this, [this, counted] {
