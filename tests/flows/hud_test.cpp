@@ -74,7 +74,7 @@ TEST(Hud, CountsWhatIsCollected) {
   LevelFlow game;
   GameModel::inst().SetCurCharLife(0);
   game.Wait(0.1);
-  EXPECT_EQ(HudText("txtLife"), "1") << "no spare life, yet a heart to play on";
+  EXPECT_EQ(HudText("txtLife"), "001") << "no spare life, yet a heart to play on";
   struct Case {
     int held, capacity;
     ItemType type;
@@ -147,7 +147,7 @@ TEST(Hud, AFallCostsALifeAndPlayGoesOn) {
   HeroData::This()->heroRevivalInfo.SetDeathType(DeathType::fall);
   game.WaitUntil([] { return !LevelFlow::Playing(); });
   game.WaitUntil(&LevelFlow::Playing);
-  EXPECT_EQ(HudText("txtLife"), "3") << "two spare lives and the one in play";
+  EXPECT_EQ(HudText("txtLife"), "003") << "two spare lives and the one in play";
   EXPECT_GT(game.Travel("down right \n wait 0.6"), 1);
 }
 
@@ -178,7 +178,7 @@ TEST(PauseMenu, StopsTheClockAndSpendsTheChosenBoostsWhenItCloses) {
   game.Run("tap PAUSE btnContinue \n wait 1.1");
   EXPECT_EQ(TestGame::Count(ItemType::LIFE), 1);
   EXPECT_EQ(TestGame::Count(ItemType::INVINCIBLE), 1);
-  EXPECT_EQ(HudText("txtLife"), "5");
+  EXPECT_EQ(HudText("txtLife"), "005");
   EXPECT_EQ(std::stoi(HudText("txtTime")), std::stoi(time) - 1);
 }
 

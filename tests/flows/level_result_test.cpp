@@ -83,7 +83,8 @@ TEST(LevelLost, TheOfferWaitsForTheShopRunsOutAndLeadsToARestart) {
   game.Run("until FAILED 2 \n tap FAILED btnRestart \n tap ENTER_LEVEL btnPlay2");
   game.Run("until LOADGAME \n until GAME");
   EXPECT_TRUE(game.Reported("Level_Restart", "revive"));
-  EXPECT_EQ(TestGame::Text(WindowId::GAME, "txtLife"), "003");
+  EXPECT_EQ(TestGame::Text(WindowId::GAME, "txtLife"), "004")
+      << "three spare lives and the one in play";
   EXPECT_GT(game.Travel("down right \n wait 1"), 1);
 }
 

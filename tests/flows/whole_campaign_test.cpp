@@ -309,6 +309,10 @@ TEST_P(Campaign, LeadsANewPlayerWhoBuysNothingThroughTheWorld) {
     if (world > 0) {
       AsIfWonBefore(levels.front());
       game.Restart();
+      // Enough for the first level only, so that the walk meets a wait for vitality however
+      // much of it the world's long levels give back while they are played.
+      TestGame::SetCount(ItemType::VITALITY,
+                         LevelCfgManager::inst().GetLevelConfig(levels.front())->nPlayCost);
     }
     Walk walk(game, levels);
     try {
@@ -317,7 +321,7 @@ TEST_P(Campaign, LeadsANewPlayerWhoBuysNothingThroughTheWorld) {
       FAIL() << failure.what();
     }
     EXPECT_EQ(walk.Won(), levels);
-    // A world is longer than a full store of vitality lasts; the beginner world is not.
+    // The beginner world starts with a full store, which lasts it through.
     if (world != kBeginner) {
       EXPECT_GT(walk.VitalityWaits(), 0) << "vitality never ran short, so waiting went untried";
     }

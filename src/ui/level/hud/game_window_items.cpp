@@ -128,7 +128,7 @@ void GameWindow::UpDataUI(std::optional<ItemType> changed) {
   GameModel& model = GameModel::inst();
   ui_->txtGem->SetText(ThreeDigits(CharModel::inst().GetItemCnt(ItemType::GEM)));
   ui_->txtCoin->SetText(ThreeDigits(CharModel::inst().GetItemCnt(ItemType::COIN)));
-  ui_->txtLife->SetText(std::to_string(model.CurCharLife() + kHeartInPlay));
+  ui_->txtLife->SetText(ThreeDigits(model.CurCharLife() + kHeartInPlay));
   ui_->txtBullet->SetText(
       fmt::format("{:03}/{:03}", model.CurLevelApples(), model.CurLevelMaxApples()));
   ui_->comStarPro->ctrlStarCnt->Select(model.CurLevelStars());
