@@ -22,7 +22,10 @@
 #include "tests/support/test_engine.h"
 #include "tools/playtest/player.h"
 #include "tools/playtest/playtest.h"
+#include "world/bosses/boss_module.h"
+#include "world/monsters/modules/hit_points.h"
 #include "world/monsters/monster_state_controller.h"
+#include "world/triggers/boss_portal.h"
 
 namespace quib {
 namespace {
@@ -36,6 +39,15 @@ constexpr const char* kLeftColumn[] = {"btnPause", "btnCheckPoint", "btnFindingS
 bool InRock(Vec2 point) {
   const RayHit hit = Raycast(point, {0, -1}, 0.01f, LayerMask::Of(LayerType::GroundNormal));
   return hit && hit.distance == 0;
+}
+
+// The boss, once its modules have arrived as it first came into view; a course's other monsters
+// come before it in the map.
+Ref<MonsterStateController> FindBoss(const Object& map) {
+  for (const auto& monster : map.GetAllBelow<MonsterStateController>()) {
+    if (monster->GetObject().Get<MonsterBuff_Boss>()) return monster;
+  }
+  return nullptr;
 }
 
 // Every frame that the camera spends over the arena, looks at what lies under each button of the
@@ -61,7 +73,8 @@ class ColumnWatch : public Tracked {
     const bool wholeArenaInView = unzoomedWidth >= level.CameraMaxXIn - level.CameraMinXIn;
     const bool atLeftWall = wholeArenaInView || x < level.CameraMinXIn + unzoomedWidth / 2 + 0.01f;
     std::vector<const Collider*> bodies{&HeroData::This()->GetObject().Require<Collider>()};
-    const auto boss = map->GetObject().GetBelow<MonsterStateController>();
+    const auto boss = FindBoss(map->GetObject());
+    NoteHitPoints(map->GetObject(), boss);
     if (boss && atLeftWall) bodies.push_back(&boss->GetObject().Require<Collider>());
     for (const char* path : kLeftColumn) {
       const Ref<Widget> button = playtest::FindWidget(WindowId::GAME, path);
@@ -91,10 +104,21 @@ class ColumnWatch : public Tracked {
 
   int framesOverArena = 0;
   int buttonsSeen = 0;
+  // The boss's hit points when it first has them, and those that the gate gives the boss's bar.
+  int bossHp = 0;
+  int gateHp = 0;
   int faultCount = 0;
   std::vector<std::string> faults;
 
  private:
+  void NoteHitPoints(const Object& map, const Ref<MonsterStateController>& boss) {
+    for (const auto& portal : map.GetAllBelow<MapItemPortal>()) {
+      if (portal->isBossEnterPortal) gateHp = portal->hp;
+    }
+    const auto hp = boss ? boss->GetObject().Get<MonsterBuff_Hp>() : nullptr;
+    if (hp && bossHp == 0) bossHp = hp->getCurHp();
+  }
+
   void Note(const char* button, std::string_view what, Vec2 where) {
     if (++faultCount <= 5)
       faults.push_back(fmt::format("{} over {} at {:.2f},{:.2f}", button, what, where.x, where.y));
@@ -106,8 +130,10 @@ class ColumnWatch : public Tracked {
 class BossArena : public testing::TestWithParam<std::tuple<int, const char*>> {};
 
 // Whatever the camera does in the fight (stays, follows, rises with the hero, zooms in on the boss
-// as it appears), the column stands over the arena's left wall and over neither fighter.
-TEST_P(BossArena, KeepsTheHeroAndTheBossClearOfTheHudsLeftColumn) {
+// as it appears), the column stands over the arena's left wall and over neither fighter. And the
+// boss's bar, which fills from the gate's hit points, counts the boss's own: else it empties before
+// the boss dies, or stays part full after it.
+TEST_P(BossArena, KeepsTheHudsLeftColumnClearAndItsBossBarTrue) {
   const auto [levelId, screen] = GetParam();
   const auto route =
       engine::ReadFile(engine::TestSourcePath(fmt::format("routes/{}.play", levelId)));
@@ -123,6 +149,8 @@ TEST_P(BossArena, KeepsTheHeroAndTheBossClearOfTheHudsLeftColumn) {
   EXPECT_GT(watch.framesOverArena, 300) << "the route hardly shows the arena";
   EXPECT_GE(watch.buttonsSeen, watch.framesOverArena) << "the pause button is always there";
   EXPECT_EQ(watch.faultCount, 0) << fmt::format("{}", fmt::join(watch.faults, "; "));
+  EXPECT_GT(watch.bossHp, 0) << "the boss never showed its hit points";
+  EXPECT_EQ(watch.gateHp, watch.bossHp) << "the gate's hit points";
 }
 
 INSTANTIATE_TEST_SUITE_P(
