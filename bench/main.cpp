@@ -207,7 +207,11 @@ void WholeFrame(benchmark::State& state, DisplayKind kind) {
       state.counters["mix_ms_a_frame"] = 1e3 * mixing.processorSeconds / mixing.soundSeconds / 60;
     }
   }
-  Budget(state, kind == DisplayKind::Software ? "3 ms mean, 90 MiB peak" : "20 ms mean");
+  if (kind == DisplayKind::Software) {
+    Budget(state, fmt::format("{} ms mean, 90 MiB peak", level == 119 ? "2" : "2.5"));
+  } else {
+    Budget(state, "20 ms mean, 200 MiB peak");
+  }
 }
 // The last level of each world that has levels yet.
 void OneLevelOfEachWorld(benchmark::internal::Benchmark* benchmark) {

@@ -21,6 +21,8 @@ foreach(folder engine outside varnok framework data services level world ui app 
                          TEST_FILTER -${campaign})
   endif()
 endforeach()
+# The renderer's own tests draw on SDL's pictures directly.
+target_link_libraries(engine_tests PRIVATE lib::sdl)
 gtest_discover_tests(flows_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                      TEST_FILTER ${campaign} PROPERTIES COST 1000000)
 

@@ -4,8 +4,9 @@ quib_library(content_compiler tools/content
 # These loops touch every pixel of the art and every sample of the music; unoptimised they would
 # take most of a checked build.
 set_source_files_properties(tools/content/art/bitmap.cpp tools/content/audio/music_signal.cpp
-  PROPERTIES COMPILE_OPTIONS "-O2;-fno-sanitize=all")
+  tools/content/audio/music_measures.cpp PROPERTIES COMPILE_OPTIONS "-O2;-fno-sanitize=all")
 quib_program(quib-content tools/content quib::content_compiler)
+quib_program(quib-meter tools/meter quib::content_compiler)
 
 quib_library(sketch tools/sketch ABOVE quib::content_compiler USES lib::pugixml)
 quib_program(quib-sketch tools/sketch quib::sketch)
@@ -36,6 +37,9 @@ quib_program(quib-preview tools/preview quib::preview)
 foreach(program quib quib-playtest quib-preview quib-routes)
   add_dependencies(${program} content)
 endforeach()
+
+# Compares the screenshots of two builds.
+quib_program(quib-looks bench/looks lib::png lib::fmt)
 
 # Playing the game needs no benchmark library.
 find_package(benchmark QUIET CONFIG)

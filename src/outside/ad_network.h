@@ -68,9 +68,11 @@ class AdNetwork {
   virtual void Subscribe(AdFormat format, Listener listener) = 0;
 
   virtual void Load(AdFormat format, const std::string& unit) = 0;
-  // True for a loaded ad that has not been used up.
-  virtual bool IsReady(AdFormat format, const std::string& unit) const = 0;
-  virtual void Show(AdFormat format, const std::string& unit) = 0;
+  // True for a loaded ad that has not been used up, and that the publisher's pacing lets show now
+  // at that placement: the place in the game that asks, or empty for any.
+  virtual bool IsReady(AdFormat format, const std::string& unit,
+                       const std::string& placement) const = 0;
+  virtual void Show(AdFormat format, const std::string& unit, const std::string& placement) = 0;
   // For banners and rectangles; only the player closes a full-screen ad.
   virtual void Hide(AdFormat format, const std::string& unit) = 0;
 };

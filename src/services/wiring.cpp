@@ -3,7 +3,9 @@
 #include "data/links.h"
 #include "framework/analytics/analytics_tool.h"
 #include "framework/wiring.h"
+#include "outside/local/ad_card.h"
 #include "services/ads/ad_tool.h"
+#include "services/ads/house_ad_reach.h"
 #include "services/notifications/local_push_manager.h"
 #include "services/sdk/third_sdk.h"
 
@@ -26,6 +28,7 @@ void ConnectServices() {
     AdTool::inst().ShowVideo(source, std::move(onReward), std::move(onClosedOrFail));
   };
   links.registGameNotify = [] { LocalPushManager::Instance().RegistGameNotify(); };
+  Singleton<outside::HouseAdSubjects>().reachOf = &HouseAdReach;
 }
 
 }  // namespace quib

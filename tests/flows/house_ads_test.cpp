@@ -8,6 +8,7 @@
 #include "engine/widgets/controller.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/stage.h"
+#include "outside/local/ad_pacing.h"
 #include "outside/local/house_ads.h"
 #include "services/ads/ad_tool.h"
 #include "tests/flows/level_flow.h"
@@ -75,22 +76,68 @@ class HouseAdsShown : public testing::Test {
   std::vector<std::string> calls_;
 };
 
-TEST_F(HouseAdsShown, EachInterstitialTellsOfAnotherSideOfTheGameUntilAllHaveShown) {
-  AdTool& ads = AdTool::inst();
-  std::vector<std::string> topics;
-  for (int show = 0; show < 7; ++show) {
-    ads.ShowIntAd("Home", Note("closed"));
-    const Panel& view = *AwaitCard().View();
-    topics.push_back(Page(view, "topic"));
-    for (const std::string& text : Texts(view)) {
-      EXPECT_FALSE(text.empty() || text.starts_with("LB_")) << topics.back() << ": " << text;
+struct Progress {
+  int wonUpTo;
+  std::set<std::string> open;     // The cards' topics.
+  std::set<std::string> nextWin;  // Those that a card says the next win opens.
+  std::set<std::string> videoWorlds;
+};
+
+// Each interstitial tells of another side of the game, and goes round them all; but only of what
+// the player can reach, or of what the next win opens, saying so. Videos and the banner show only
+// what is open.
+TEST(HouseAdTopics, AreWhatThePlayerCanReachOrWhatTheNextWinOpens) {
+  const std::set<std::string> withGreenfield{"greenfield", "heroes", "wheel"};
+  for (const Progress& progress : {Progress{1, {"gifts"}, {}, {"beginner"}},
+                                   Progress{4, {"gifts"}, withGreenfield, {"beginner"}},
+                                   Progress{101,
+                                            {"gifts", "greenfield", "boss", "heroes", "wheel"},
+                                            {},
+                                            {"beginner", "greenfield"}}}) {
+    TestGame game;
+    TestGame::CompleteLevelsUpTo(progress.wonUpTo);
+    game.UnlockAds();
+    AdTool& ads = AdTool::inst();
+    std::vector<std::string> topics;
+    std::set<std::string> open;
+    std::set<std::string> nextWin;
+    for (int show = 0; show < 6; ++show) {
+      ads.ShowIntAd("Home");
+      game.WaitUntil(&TestGame::ShowsAd);
+      const Panel& view = *Network().Card()->View();
+      topics.push_back(Page(view, "topic"));
+      (Page(view, "soon") == "next" ? nextWin : open).insert(topics.back());
+      for (const std::string& text : Texts(view)) {
+        EXPECT_FALSE(text.empty() || text.starts_with("LB_")) << topics.back() << ": " << text;
+      }
+      game.Run("closead");
+      game.WaitUntil([&] { return ads.IsNormalAvaiable(); });
     }
-    game_.Run("closead");
-    game_.WaitUntil([&] { return ads.IsNormalAvaiable(); });
+    EXPECT_EQ(open, progress.open) << progress.wonUpTo;
+    EXPECT_EQ(nextWin, progress.nextWin) << progress.wonUpTo;
+    const std::size_t sides = open.size() + nextWin.size();
+    for (std::size_t show = sides; show < topics.size(); ++show) {
+      EXPECT_EQ(topics[show], topics[show - sides]) << "they go round, " << progress.wonUpTo;
+    }
+
+    for (int show = 0; show < 2; ++show) {
+      ASSERT_TRUE(ads.ShowVideo("Shop", {}, {}));
+      game.WaitUntil(&TestGame::ShowsAd);
+      const Panel& view = *Network().Card()->View();
+      EXPECT_TRUE(progress.videoWorlds.contains(Page(view, "world"))) << Page(view, "world");
+      if (progress.wonUpTo < 5) EXPECT_EQ(Page(view, "hero"), "0");
+      game.Run("closead \n wait 3.5 \n closead");
+      game.WaitUntil([&] { return ads.IsRewardAvaiable(); });
+    }
+    for (int show = 0; show < 4; ++show) {
+      ads.ShowBannerDefault("Pause");
+      const outside::AdStrip* strip = Network().Strip(AdFormat::Banner);
+      ASSERT_TRUE(strip && strip->View());
+      const std::string line = Page(*strip->View(), "topic");
+      EXPECT_TRUE(progress.wonUpTo > 100 || line == "gifts" || line == "worlds") << line;
+      ads.HideBannerDefault("Pause");
+    }
   }
-  EXPECT_EQ(std::set(topics.begin(), topics.end() - 1).size(), 6U);
-  EXPECT_EQ(topics.back(), topics.front()) << "after all six, the first comes round again";
-  EXPECT_EQ(calls_.size(), 7U);
 }
 
 TEST_F(HouseAdsShown, TheVideoRunsItsHeroToThePrizeAndRewardsOnlyOnceItIsThere) {
@@ -148,6 +195,33 @@ TEST(HouseBanner, TakesTheNextLineAtEachShowAndCoversNoButtonAtAnySize) {
     expectClear(WindowId::FAILED);
     EXPECT_NE(lines.at(0), lines.at(1)) << "the banner came back with another line";
   }
+}
+
+// The places of the game, as it names them, where the player has asked for something else.
+TEST(ShippedPacing, ShowsNoInterstitialWhereThePlayerAskedForSomethingElse) {
+  TestGame game;
+  TestGame::CompleteLevelsUpTo(101);
+  game.UnlockAds();
+  outside::AdPacing pacing = outside::AdPacing::Shipped();
+  EXPECT_THAT(pacing.gapSeconds, testing::AllOf(testing::Ge(120), testing::Le(600)));
+  pacing.gapSeconds = 0;  // For the caps alone.
+  Network().SetPacing(pacing);
+  const auto expectNone = [&](const char* asked, const std::string& script) {
+    game.Run(script + "\n wait 0.5");
+    EXPECT_FALSE(TestGame::ShowsAd()) << asked;
+  };
+
+  expectNone("Play", "tap HOME btnPlay");
+  expectNone("the settings", "until LOBBY \n tap LOBBY btnSetting \n until SETTING");
+  expectNone("quitting", "tap SETTING btnReturn \n down back \n up back \n until EXIT");
+  expectNone("the pause", "tap EXIT btnNo \n level 102 \n tap GAME btnPause \n until PAUSE");
+  expectNone("a restart", "tap PAUSE btnRestart \n tap ENTER_LEVEL btnPlay2 \n until LOADGAME");
+  game.Run("until GAME \n wait 1");
+  EXPECT_FALSE(TestGame::ShowsAd()) << "a restart, as the level starts";
+
+  game.WinLevel();
+  game.Run("tap FIRST_REWARD btnNoAd \n until COMPLETE \n wait 0.5");
+  EXPECT_TRUE(TestGame::ShowsAd()) << "a win still brings one";
 }
 
 }  // namespace

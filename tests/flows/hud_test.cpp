@@ -259,6 +259,24 @@ TEST(Guides, ABubbleSlidesAlongTheScreensSideWithItsTailOnTheSign) {
   EXPECT_NEAR(nearSide.tail, nearSide.sign, 1);
 }
 
+// Over deep ground the camera keeps the hero in the middle of the screen, where the bubble would
+// reach up under the HUD's counters.
+TEST(Guides, ABubbleComesDownOutFromUnderTheHudsTopBand) {
+  std::string ground;
+  for (int row = 0; row < 9; ++row) ground += "\n|##############################################";
+  const std::string course =
+      "g = Guide page=MSG text=JUMP\n|   H       g                            D     " + ground;
+  LevelFlow game(course.c_str());
+  game.Run("down right \n until GAME_GUIDE \n wait 0.3");
+  const auto bottom = [](std::string_view name) {
+    const Ref<Widget> widget = playtest::FindWidget(WindowId::GAME, name);
+    return widget->LocalToStage(widget->Size()).y;
+  };
+  const Ref<Widget> bubble = playtest::FindWidget(WindowId::GAME_GUIDE, "bubble");
+  EXPECT_GE(bubble->LocalToStage({0, 0}).y, std::max(bottom("left_top"), bottom("right_top")));
+  EXPECT_LT(bubble->LocalToStage(bubble->Size()).y, 360) << "it stays above the hero";
+}
+
 // The sign's own timer stands still with play, so the level must take the hint with it.
 TEST(Guides, ASignsHintGoesWithItsLevel) {
   LevelFlow game(

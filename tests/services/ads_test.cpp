@@ -21,7 +21,10 @@ using Outage = HouseAds::Outage;
 
 class Ads : public ServicesTest {
  protected:
-  Ads() { StartService(); }
+  Ads() {
+    Network().SetPacing({});  // These are the game's rules; the network's pacing has its own.
+    StartService();
+  }
 
   static AdTool& Tool() { return AdTool::inst(); }
   static HouseAds& Network() { return Singleton<HouseAds>(); }
@@ -106,11 +109,12 @@ TEST_F(Ads, AnInterstitialTakesTheInputUntilItIsClosedAndReportsOnce) {
   Tool().RequestDefault("while it shows");
   game.Run(2);
   EXPECT_TRUE(Tool().IsShowing());
-  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_THAT(calls, ElementsAre("watch")) << "told as it comes up, for the game to hold its clock";
 
   TapClose();
-  // Every later load repeats the clean-up, but not the caller's action.
-  EXPECT_THAT(calls, ElementsAre("watch", "close", "unwatch", "unwatch", "unwatch"));
+  // The impression comes with the end. Every later load repeats the clean-up, but not the
+  // caller's action.
+  EXPECT_THAT(calls, ElementsAre("watch", "watch", "close", "unwatch", "unwatch", "unwatch"));
   EXPECT_FALSE(Tool().IsShowing());
   game.Run(2);
   EXPECT_TRUE(Tool().IsNormalAvaiable());

@@ -45,6 +45,8 @@ void TestGame::Start(double now) {
       .now = now,
       .beforeStart = prepare});
   playtest::AwaitWindow(Driver(), WindowId::HOME);
+  // The game's own rules of where to show an ad are what the tests look at, not the network's.
+  Singleton<outside::HouseAds>().SetPacing({});
 }
 
 void TestGame::CompleteLevelsUpTo(int levelId, bool skipTutorials) {

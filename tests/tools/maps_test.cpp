@@ -125,6 +125,8 @@ class OwnLevels : public testing::Test {
   OwnLevels() {
     std::filesystem::create_directories(Path("types"));
     std::filesystem::create_directories(Path("desert"));
+    std::filesystem::create_directories(fmt::format("{}/lang", source_.Path()));
+    ReplaceFile(fmt::format("{}/lang/en_US.lang", source_.Path()), "LB_Plank = A plank.\n");
     std::filesystem::copy(TestSourcePath("../content/levels/tilesets"), Path("tilesets"));
     ReplaceFile(Path("looks.json"),
                 R"({"greenfield": {"background": {"base": "Backdrops/Greenfield/Backdrop"}}})");
@@ -138,7 +140,8 @@ class OwnLevels : public testing::Test {
         "properties": {
           "speed": {"kind": "number", "required": true},
           "load": {"values": {"coin": 1, "star": 8}, "default": "coin"},
-          "sag": {"kind": "tiles"}, "goal": {"kind": "object"}, "layer": {"default": "Trap"}},
+          "sag": {"kind": "tiles"}, "goal": {"kind": "object"}, "layer": {"default": "Trap"},
+          "hint": {"kind": "key"}},
         "object": {
           "layer": "${layer}",
           "tag": {"$load": {"star": "rare", "else": "plain"}},
@@ -173,7 +176,7 @@ class PropertyEar : public Component, public ICustomActor {
 TEST_F(OwnLevels, TurnMapObjectsIntoWhatTheirTypesSay) {
   std::string tmx = Tmx(R"(
       idea Planks.
-      P = Plank speed=1.5 load=star sag=2 goal=far name=long
+      P = Plank speed=1.5 load=star sag=2 goal=far hint=LB_Plank name=long
       |  PPP
       |H      =
       at 8,4 Marker name=far)");
@@ -194,7 +197,7 @@ TEST_F(OwnLevels, TurnMapObjectsIntoWhatTheirTypesSay) {
   const auto& ear = plank.Child("end").Add<PropertyEar>();
   holder.SetActive(true);
 
-  EXPECT_EQ(ear.heard, "5.speed=1.5 5.load=8 5.sag=2 5.goal=far 5.layer=Trap ");
+  EXPECT_EQ(ear.heard, "5.speed=1.5 5.load=8 5.sag=2 5.goal=far 5.layer=Trap 5.hint=LB_Plank ");
   EXPECT_EQ(plank.tag, "rare");
   EXPECT_EQ(part.Child("Plank").tag, "plain");
   EXPECT_FLOAT_EQ(plank.Require<TileObject>().TileWidth(), 3 * kTileUnits);
@@ -277,6 +280,8 @@ TEST_F(OwnLevels, AreRefusedWithFileLineAndReason) {
            Case{"\"2\" />", R"("2"/><property name="load" value="gem"/>)", "coin|star", plank},
            Case{"\"2\" />", R"("2"/><property name="goal" value="x"/>)", "named \"x\"", plank},
            Case{"\"2\" />", R"("2"/><property name="layer" value="Fog"/>)", "Fog", plank},
+           Case{"\"2\" />", R"("2"/><property name="hint" value="LB_Plonk"/>)",
+                "unknown text key \"LB_Plonk\"", plank},
        }) {
     std::string broken = good;
     broken.replace(good.find(from), from.size(), to);

@@ -1,11 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <random>
 
 #include "engine/core/files.h"
+#include "tools/content/audio/music_measures.h"
 #include "tools/content/audio/music_signal.h"
 #include "tools/content/audio/music_tools.h"
 #include "tools/content/steps.h"
@@ -62,8 +65,8 @@ TEST_F(MusicStep, RendersATuneIntoALoopOfItsWholeBarsAndKeepsItWhileItStaysTheSa
   EXPECT_EQ(OggFrames(Clip()), 6 * Stereo::kRate);
 }
 
-// The level in dBFS of `seconds` of a clip from `start`, decoded as the game's player would.
-double DecodedLevel(const std::string& clip, double start, double seconds) {
+// A clip decoded as the game's player would.
+Stereo Decoded(const std::string& clip) {
   const TemporaryFolder work;
   const std::string wav = work.Path() + "/clip.wav";
   const std::string ogg = work.Path() + "/clip.ogg";
@@ -73,21 +76,47 @@ double DecodedLevel(const std::string& clip, double start, double seconds) {
   }
   const std::string bytes = ReadFile(wav).value_or("");
   const size_t data = bytes.find("data") + 8;
+  Stereo sound{std::vector<float>((bytes.size() - data) / 2)};
+  for (size_t i = 0; i < sound.samples.size(); ++i) {
+    int16_t sample = 0;
+    std::memcpy(&sample, bytes.data() + data + 2 * i, sizeof sample);
+    sound.samples[i] = static_cast<float>(sample) / 32768;
+  }
+  return sound;
+}
+
+// The level in dBFS of `seconds` of a clip from `start`.
+double DecodedLevel(const Stereo& clip, double start, double seconds) {
   const auto first = static_cast<size_t>(start * Stereo::kRate) * 2;
   const auto count = static_cast<size_t>(seconds * Stereo::kRate) * 2;
   double power = 0;
-  for (size_t i = first; i < first + count; ++i) {
-    int16_t sample = 0;
-    std::memcpy(&sample, bytes.data() + data + 2 * i, sizeof sample);
-    power += std::pow(sample / 32768.0, 2);
-  }
+  for (size_t i = first; i < first + count; ++i) power += std::pow(clip.samples[i], 2);
   return 10 * std::log10(power / static_cast<double>(count) + 1e-30);
+}
+
+// Kicks and snares, hit so hard: they stand far above the rest of the tune.
+std::string Drummed(int velocity) {
+  return fmt::format(
+      "{}%%MIDI gchord fzczfzcz\n%%MIDI drum dddd 36 38 36 38 {} {} {} {}\n%%MIDI drumon\n"
+      "!mp!\"C\"c2 e2 g2 c'2 | \"G7\"d2 B2 G2 B2 |]\n",
+      kHeader, velocity, velocity, velocity, velocity);
+}
+
+TEST_F(MusicStep, BringsATuneToItsLoudnessWithItsPeaksHeldUnderTheCeiling) {
+  ASSERT_THAT(Compile(Drummed(90)), ElementsAre());
+  const Stereo clip = Decoded(Clip());
+  EXPECT_NEAR(IntegratedLoudness(clip), -18, 0.3);
+  // The ceiling, with the room left for the encoder.
+  EXPECT_LT(TruePeak(clip), -4);
+
+  EXPECT_THAT(Compile(Drummed(127)),
+              ElementsAre(HasSubstr("Tune.abc:1: the tune peaks too far above its loudness")));
 }
 
 TEST_F(MusicStep, LetsTheEndRingOnIntoTheStartSoThatTheJoinHasNoStep) {
   // A silent bar, then a held note that is let go exactly on the loop's end.
   ASSERT_THAT(Compile(std::string(kHeader) + "z8 | z4 c4 |]\n"), ElementsAre());
-  const std::string clip = Clip();
+  const Stereo clip = Decoded(Clip());
   const double end = DecodedLevel(clip, 4 - 0.02, 0.02);
   const double start = DecodedLevel(clip, 0, 0.02);
   EXPECT_GT(start, -60);
@@ -138,6 +167,93 @@ TEST(MusicLoudness, FindsThePeakBetweenTheSamples) {
   const Stereo offCrest = Sine(Stereo::kRate / 4.0, -6, 1, std::numbers::pi / 4);
   EXPECT_NEAR(TruePeak(offCrest), -6, 0.3);
   EXPECT_NEAR(TruePeak(Sine(997, -6, 1)), -6, 0.1);
+}
+
+// The level in dB of the difference between the channels.
+double SideLevel(const Stereo& sound) {
+  double power = 0;
+  for (size_t i = 0; i < sound.Frames(); ++i) {
+    power += std::pow((sound.samples[2 * i] - sound.samples[2 * i + 1]) / 2, 2);
+  }
+  return 10 * std::log10(power / static_cast<double>(sound.Frames()) + 1e-30);
+}
+
+// The tone in one channel only.
+Stereo OneSided(double frequency) {
+  Stereo sound = Sine(frequency, -6, 2);
+  for (size_t i = 0; i < sound.Frames(); ++i) sound.samples[2 * i + 1] = 0;
+  return sound;
+}
+
+TEST(MusicBass, MakesTheBassOneChannelAndLeavesTheStereoAbove) {
+  Stereo bass = OneSided(60);
+  const double bassSide = SideLevel(bass);
+  MonoBass(bass, 150);
+  EXPECT_LT(SideLevel(bass), bassSide - 25);
+  // Both channels now carry half of it, the low end's weight kept when they are summed.
+  EXPECT_NEAR(TruePeak(bass), -12, 0.5);
+
+  Stereo treble = OneSided(2000);
+  const double trebleSide = SideLevel(treble);
+  MonoBass(treble, 150);
+  EXPECT_NEAR(SideLevel(treble), trebleSide, 0.2);
+}
+
+TEST(MusicPeaks, HoldsAPeakUnderTheCeilingAndLeavesTheRestAlone) {
+  // A tone at -20 dBFS with a burst at -2 dBFS, once in the middle and once on the loop's first
+  // frames, where only the end of the loop can see it coming.
+  for (const double burstAt : {1.0, 0.0}) {
+    Stereo sound = Sine(440, -20, 4);
+    const Stereo burst = Sine(440, -2, 0.05);
+    const auto from = static_cast<size_t>(burstAt * Stereo::kRate) * 2;
+    std::copy(burst.samples.begin(), burst.samples.end(), sound.samples.begin() + from);
+    EXPECT_NEAR(LimitPeaks(sound, -6), 4, 0.3) << burstAt;
+    EXPECT_LT(TruePeak(sound), -5.9) << burstAt;
+    // Two seconds from the burst the tone is as it was.
+    EXPECT_NEAR(sound.samples[2 * (3 * Stereo::kRate - 50)],
+                Sine(440, -20, 4).samples[2 * (3 * Stereo::kRate - 50)], 1e-4)
+        << burstAt;
+  }
+  Stereo quiet = Sine(440, -20, 1);
+  EXPECT_EQ(LimitPeaks(quiet, -6), 0);
+  EXPECT_NEAR(TruePeak(quiet), -20, 0.1);
+}
+
+TEST(MusicMeasures, ReadsTheBassShareAndWhatSummingTheChannelsLoses) {
+  // Two tones of one level, one under 250 Hz: about half the power is below it.
+  Stereo mix = Sine(100, -12, 4);
+  const Stereo high = Sine(2000, -12, 4);
+  for (size_t i = 0; i < mix.samples.size(); ++i) mix.samples[i] += high.samples[i];
+  EXPECT_NEAR(ShareBelow(mix, 250), -3.2, 0.3);
+  EXPECT_NEAR(MonoLossBelow(mix, 150), 0, 0.05);
+  // A bass in one channel only keeps half its power when the two are summed.
+  EXPECT_NEAR(MonoLossBelow(OneSided(60), 150), 3, 0.1);
+}
+
+Stereo Noise(double seconds, unsigned seed) {
+  std::mt19937 random(seed);
+  std::normal_distribution<float> sample(0, 0.1F);
+  Stereo sound{std::vector<float>(2 * static_cast<size_t>(seconds * Stereo::kRate))};
+  for (float& value : sound.samples) value = sample(random);
+  return sound;
+}
+
+TEST(MusicMeasures, HearsAStepAtTheSeamAndAPassagePlayedAgainAcrossIt) {
+  // A whole number of cycles comes round smoothly; a quarter cycle more leaves a step.
+  EXPECT_LT(SeamStep(Sine(441, -6, 1)), 1.1);
+  EXPECT_GT(SeamStep(Sine(441.25, -6, 1)), 5);
+
+  Stereo loop = Noise(30, 1);
+  const SeamRepeats fresh = RepeatAcrossSeam(loop, 8, 12);
+  EXPECT_LT(fresh.ending.score, 0.2);
+  EXPECT_LT(fresh.opening.score, 0.2);
+  // The last 8 s play again what began 3 s in.
+  const size_t copied = 8 * Stereo::kRate * 2;
+  std::copy_n(loop.samples.begin() + 3 * Stereo::kRate * 2, copied, loop.samples.end() - copied);
+  const SeamRepeats repeated = RepeatAcrossSeam(loop, 8, 12);
+  EXPECT_GT(repeated.ending.score, 0.95);
+  EXPECT_NEAR(repeated.ending.at, 3, 0.01);
+  EXPECT_GT(repeated.opening.score, 0.3) << "the opening overlaps the copy by 5 s";
 }
 
 }  // namespace

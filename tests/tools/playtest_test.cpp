@@ -42,8 +42,8 @@ TEST(Playtest, WatchesAnAdAndClosesIt) {
   auto& ads = Singleton<outside::HouseAds>();
   ads.Start([] {});
   ads.Load(outside::AdFormat::Rewarded, "unit");
-  game.WaitUntil([&] { return ads.IsReady(outside::AdFormat::Rewarded, "unit"); }, 5, "an ad");
-  ads.Show(outside::AdFormat::Rewarded, "unit");
+  game.WaitUntil([&] { return ads.IsReady(outside::AdFormat::Rewarded, "unit", ""); }, 5, "an ad");
+  ads.Show(outside::AdFormat::Rewarded, "unit", "");
   game.RunFrame();
   ASSERT_TRUE(ads.Card());
   game.Run("closead");

@@ -1,10 +1,13 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string_view>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/object_template.h"
+#include "tools/content/lang_table.h"
 #include "tools/content/maps/editor_project.h"
 #include "tools/content/maps/level.h"
 #include "tools/content/maps/placement.h"
@@ -57,13 +60,43 @@ void CheckTileset(const engine::tmx::Tileset& tileset) {
   }
 }
 
+// The keys of the language that defines them, or none when it is missing or broken (the languages'
+// step says what is wrong with it).
+std::set<std::string, std::less<>> TextKeys(const Build& build) {
+  std::set<std::string, std::less<>> keys;
+  const auto languages = build.Sources("lang", ".lang");
+  if (std::find(languages.begin(), languages.end(), kEnglishSource) == languages.end()) return keys;
+  try {
+    for (LangEntry& entry : ReadLangFile(build.SourcePath(kEnglishSource)))
+      keys.insert(std::move(entry.key));
+  } catch (const ContentError&) {
+    keys.clear();
+  }
+  return keys;
+}
+
+// A map that names a text the game cannot find would show its bare key.
+void CheckTextKeys(const engine::tmx::Map& map, const LevelRules& rules,
+                   const std::set<std::string, std::less<>>& keys) {
+  for (const engine::tmx::MapObject& object : map.objects) {
+    for (const PropertyRule& rule : rules.Type(object.type, object.where).properties) {
+      if (rule.kind != PropertyRule::Kind::Key) continue;
+      const std::string* key = object.properties.Find(rule.key);
+      if (key && !key->empty() && !keys.contains(*key)) {
+        throw ContentError(object.where, fmt::format("unknown text key \"{}\"", *key));
+      }
+    }
+  }
+}
+
 void CompileMap(Build& build, const std::string& source, const LevelRules& rules,
-                engine::tmx::Reader& reader) {
+                const std::set<std::string, std::less<>>& textKeys, engine::tmx::Reader& reader) {
   const auto id = LevelIdOf(source);
   if (!id) throw std::runtime_error("a map must be levels/<world>/<nn>.tmx");
   const engine::tmx::Map map = reader.ParseMap(build.Read(source), build.SourcePath(source));
   const CompiledLevel level = CompileLevel(map, *id, rules);
   CheckPlayable(map, rules);
+  CheckTextKeys(map, rules, textKeys);
   for (const auto& [blueprint, where] : level.blueprints) {
     try {
       CheckBlueprint(blueprint);
@@ -117,9 +150,13 @@ void CompileMaps(Build& build) {
     });
   }
 
-  const std::string recipe = fmt::format("{} {}", kFormat, std::hash<std::string>{}(shared));
+  const auto textKeys = TextKeys(build);
+  // A new or lost key matters to the maps, a changed text does not.
+  const std::string recipe =
+      fmt::format("{} {} {}", kFormat, std::hash<std::string>{}(shared),
+                  std::hash<std::string>{}(fmt::format("{}", fmt::join(textKeys, " "))));
   for (const std::string& source : build.Sources("levels", ".tmx")) {
-    build.Derive({source}, recipe, [&] { CompileMap(build, source, *rules, reader); });
+    build.Derive({source}, recipe, [&] { CompileMap(build, source, *rules, textKeys, reader); });
   }
 }
 

@@ -26,9 +26,11 @@ constexpr int kRisingSteps = 12;
 // Under a jingle the music steps back this far, so that the jingle stands clear and no silence
 // falls between its last chord and the music's return.
 constexpr float kJingleDuck = 0.2f;
-// Both are made to peak near full scale: so mixed, an effect over the music does not clip.
-constexpr float kMusicLevel = 0.5f;
-constexpr float kEffectsLevel = 0.6f;
+// The music is mastered to -18 LUFS with its peaks under -5 dBTP, the effects to peaks of -3 dBFS.
+// So mixed, a level sounds near -18 LUFS with its peaks under -1 dBTP, and each effect stands above
+// the music in its band.
+constexpr float kMusicLevel = 0.8f;
+constexpr float kEffectsLevel = 0.95f;
 
 bool StoredAsMuted(std::string_view key) { return Singleton<Preferences>().GetInt(key) == 1; }
 

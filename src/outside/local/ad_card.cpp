@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/host/input.h"
@@ -48,10 +50,31 @@ Ref<Panel> Make(std::string_view component) {
   return engine::UiPackages().Create(kPackage, component);
 }
 
-// Selects the page `index` counts to, going round.
-void Turn(const Panel& view, std::string_view controllerName, int index) {
+void SelectPage(const Panel& view, std::string_view controllerName, int page) {
+  if (const Ref<engine::Controller> controller = view.FindController(controllerName)) {
+    controller->Select(page);
+  }
+}
+
+// Selects the page `index` counts to among those that `reach` allows, going round, and tells how
+// far the player is from it. With none allowed, it goes round them all.
+Reach Turn(const Panel& view, std::string_view controllerName, int index, const ReachOf& reach,
+           Reach atLeast) {
   const Ref<engine::Controller> controller = view.FindController(controllerName);
-  if (controller) controller->Select(index % controller->PageCount());
+  if (!controller) return Reach::Open;
+  std::vector<std::pair<int, Reach>> allowed;
+  for (int page = 0; page < controller->PageCount(); ++page) {
+    controller->Select(page);
+    const Reach far = reach ? reach(controller->SelectedPage()) : Reach::Open;
+    if (far >= atLeast) allowed.emplace_back(page, far);
+  }
+  if (allowed.empty()) {
+    controller->Select(index % controller->PageCount());
+    return Reach::Open;
+  }
+  const auto [page, far] = allowed[static_cast<std::size_t>(index) % allowed.size()];
+  controller->Select(page);
+  return far;
 }
 
 Rect OnScreen(const engine::Widget& widget) {
@@ -65,15 +88,17 @@ Ref<T> Part(const Ref<Panel>& view, std::string_view path) {
 
 }  // namespace
 
-AdCard::AdCard(float watchSeconds, int creative, std::function<void()> onClick)
+AdCard::AdCard(float watchSeconds, int creative, const ReachOf& reach,
+               std::function<void()> onClick)
     : watchSeconds_(watchSeconds),
       shownAt_(engine::Time().unscaledNow),
       onClick_(std::move(onClick)),
       view_(Make(watchSeconds > 0 ? kVideoCreative : kCardCreative)) {
   if (view_) {
-    Turn(*view_, "topic", creative);
-    Turn(*view_, "world", creative);
-    Turn(*view_, "hero", creative);
+    const Reach far = Turn(*view_, "topic", creative, reach, Reach::NextWin);
+    Turn(*view_, "world", creative, reach, Reach::Open);
+    Turn(*view_, "hero", creative, reach, Reach::Open);
+    SelectPage(*view_, "soon", far == Reach::NextWin ? 1 : 0);
   }
   Update();
   Singleton<engine::Compositor>().Overlay(engine::OverlayPass::Advert).Add({this, &AdCard::Draw});
@@ -121,7 +146,7 @@ void AdCard::UpdateScene() {
             : 0;
     runner->offset = {engine::Lerp(kRunFrom, kRunTo, along), -kHopHeight * hop};
   }
-  Turn(*view_, "state", Closable() ? 1 : 0);
+  SelectPage(*view_, "state", Closable() ? 1 : 0);
 }
 
 void AdCard::OnTouch(const engine::Touch& touch) {
@@ -142,9 +167,10 @@ void AdCard::Draw(engine::Canvas& canvas) const {
   }
 }
 
-AdStrip::AdStrip(Vec2 size, int creative) : size_(size), view_(Make(kStripCreative)) {
+AdStrip::AdStrip(Vec2 size, int creative, const ReachOf& reach)
+    : size_(size), view_(Make(kStripCreative)) {
   if (!view_) return;
-  Turn(*view_, "topic", creative);
+  Turn(*view_, "topic", creative, reach, Reach::Open);
   view_->SetSize(size);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -13,13 +15,25 @@ struct Touch;
 
 namespace outside {
 
+// How far the player is from what a house ad would promote: a world, the wheel, the heroes.
+enum class Reach : std::uint8_t { Locked, NextWin, Open };
+// By the name of a creative's page; null when all is open.
+using ReachOf = std::function<Reach(std::string_view subject)>;
+
+// What the game lets its house ads promote; the game sets it.
+struct HouseAdSubjects {
+  ReachOf reachOf;
+};
+
 // A full-screen house ad: a card about the game, or for a video a short scene of a hero running
 // across a world while the seconds run out. While it exists it is drawn over the game and takes
 // all input. Its close button, or the back key, closes it once `watchSeconds` have passed.
 class AdCard : public engine::Tracked {
  public:
-  // `creative` picks the card's topic, or the video's world and hero; each number shows another.
-  AdCard(float watchSeconds, int creative, std::function<void()> onClick);
+  // `creative` picks the card's topic, or the video's world and hero, among those the player can
+  // reach; each number shows another. A card may also promote what the next win opens, and says
+  // so; a video shows only what is open.
+  AdCard(float watchSeconds, int creative, const ReachOf& reach, std::function<void()> onClick);
   ~AdCard() override;
   AdCard(const AdCard&) = delete;
   AdCard& operator=(const AdCard&) = delete;
@@ -48,10 +62,11 @@ class AdCard : public engine::Tracked {
   engine::Ref<engine::Panel> view_;
 };
 
-// A slim house ad standing on the bottom edge of the screen, at the centre. It takes no input.
+// A slim house ad standing on the bottom edge of the screen, at the centre. It takes no input, and
+// promotes only what is open.
 class AdStrip : public engine::Tracked {
  public:
-  AdStrip(engine::Vec2 size, int creative);
+  AdStrip(engine::Vec2 size, int creative, const ReachOf& reach);
   ~AdStrip() override;
   AdStrip(const AdStrip&) = delete;
   AdStrip& operator=(const AdStrip&) = delete;

@@ -25,7 +25,7 @@ bool IsFullScreen(AdFormat format) {
 
 }  // namespace
 
-HouseAds::HouseAds() {
+HouseAds::HouseAds() : lastFullScreenEnd_(engine::Time().unscaledNow) {
   // Late in the frame, so that a card asked for during it is up before the next touch.
   engine::Engine::Current().Schedule(engine::Phase::Visibility, {this, &HouseAds::OnFrame});
   engine::Singleton<engine::Compositor>()
@@ -41,18 +41,35 @@ void HouseAds::Load(AdFormat format, const std::string& unit) {
   loads_.push_back({format, unit, engine::Time().unscaledNow});
 }
 
-bool HouseAds::IsReady(AdFormat format, const std::string& unit) const {
-  return SlotOf(format).loadedUnit == unit;
+bool HouseAds::IsReady(AdFormat format, const std::string& unit,
+                       const std::string& placement) const {
+  return SlotOf(format).loadedUnit == unit && !HeldBack(format) && !Capped(format, placement);
 }
 
-void HouseAds::Show(AdFormat format, const std::string& unit) {
-  const bool ready = IsReady(format, unit);
+bool HouseAds::HeldBack(AdFormat format) const {
+  return format == AdFormat::Interstitial &&
+         engine::Time().unscaledNow < lastFullScreenEnd_ + pacing_.gapSeconds;
+}
+
+bool HouseAds::Capped(AdFormat format, const std::string& placement) const {
+  if (format != AdFormat::Interstitial || placement.empty()) return false;
+  const auto cap = pacing_.placementCaps.find(placement);
+  if (cap == pacing_.placementCaps.end()) return false;
+  const auto shown = interstitialsAt_.find(placement);
+  return (shown == interstitialsAt_.end() ? 0 : shown->second) >= cap->second;
+}
+
+void HouseAds::Show(AdFormat format, const std::string& unit, const std::string& placement) {
+  const bool ready = IsReady(format, unit, placement);
   if (IsFullScreen(format)) {
     if (ready) SlotOf(format).loadedUnit.reset();
-    shows_.emplace_back(Request{format, unit}, ready);
+    shows_.emplace_back(Request{format, unit, 0, placement}, ready);
   } else if (ready) {
     Slot& slot = SlotOf(format);
-    if (!slot.onScreen) slot.strip = std::make_unique<AdStrip>(StripSize(format), slot.shown++);
+    if (!slot.onScreen) {
+      slot.strip = std::make_unique<AdStrip>(StripSize(format), slot.shown++,
+                                             engine::Singleton<HouseAdSubjects>().reachOf);
+    }
     slot.onScreen = true;
   } else {
     Hide(format, unit);
@@ -88,12 +105,18 @@ void HouseAds::OnFrame() {
   }
 
   // Nothing loads behind a card: the game takes a loaded interstitial for the end of the last one.
-  while (!card_ && !loads_.empty() &&
-         engine::Time().unscaledNow >= loads_.front().askedAt + kLoadSeconds) {
-    const Request load = loads_.front();
-    loads_.erase(loads_.begin());
-    FinishLoad(load);
-  }
+  // Nor is one filled while the pacing holds interstitials back, or the game would ask again and
+  // again.
+  if (card_) return;
+  std::vector<Request> due;
+  std::erase_if(loads_, [&](const Request& load) {
+    if (engine::Time().unscaledNow < load.askedAt + kLoadSeconds || HeldBack(load.format)) {
+      return false;
+    }
+    due.push_back(load);
+    return true;
+  });
+  for (const Request& load : due) FinishLoad(load);
 }
 
 void HouseAds::FinishLoad(const Request& load) {
@@ -111,8 +134,10 @@ void HouseAds::FinishLoad(const Request& load) {
 void HouseAds::OpenCard(const Request& show) {
   cardRequest_ = show;
   Slot& slot = SlotOf(show.format);
+  if (show.format == AdFormat::Interstitial) ++interstitialsAt_[show.placement];
   card_ = std::make_unique<AdCard>(show.format == AdFormat::Rewarded ? kVideoSeconds : 0,
-                                   slot.shown++, [this] { Tell(cardRequest_, Type::Clicked); });
+                                   slot.shown++, engine::Singleton<HouseAdSubjects>().reachOf,
+                                   [this] { Tell(cardRequest_, Type::Clicked); });
   slot.onScreen = true;
   Tell(show, Type::Displayed);
 }
@@ -120,6 +145,7 @@ void HouseAds::OpenCard(const Request& show) {
 // The reward comes with the close, since the game carries on as soon as it hears of one.
 void HouseAds::CloseCard() {
   card_.reset();
+  lastFullScreenEnd_ = engine::Time().unscaledNow;
   SlotOf(cardRequest_.format).onScreen = false;
   if (cardRequest_.format == AdFormat::Rewarded) Tell(cardRequest_, Type::Rewarded);
   Tell(cardRequest_, Type::Hidden);

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "outside/ad_network.h"
 #include "outside/local/ad_card.h"
+#include "outside/local/ad_pacing.h"
 
 namespace outside {
 
 // An ad network that sells nothing but the game itself: every load gives one of the game's own
-// house ads, and each show takes the next of them. Singleton<HouseAds>().
+// house ads, and each show takes the next of them. It paces interstitials as the shipped
+// AdPacing says. Singleton<HouseAds>().
 class HouseAds final : public AdNetwork, public engine::Tracked {
  public:
   static constexpr float kLoadSeconds = 0.5f;
@@ -23,6 +26,7 @@ class HouseAds final : public AdNetwork, public engine::Tracked {
 
   // Makes a format fail as a real network's can.
   void SetOutage(AdFormat format, Outage outage) { SlotOf(format).outage = outage; }
+  void SetPacing(AdPacing pacing) { pacing_ = std::move(pacing); }
   // The full-screen ad on screen, or null.
   const AdCard* Card() const { return card_.get(); }
   bool IsOnScreen(AdFormat format) const { return SlotOf(format).onScreen; }
@@ -37,8 +41,9 @@ class HouseAds final : public AdNetwork, public engine::Tracked {
   void Start(std::function<void()> onStarted) override { onStarted_ = std::move(onStarted); }
   void Subscribe(AdFormat format, Listener listener) override;
   void Load(AdFormat format, const std::string& unit) override;
-  bool IsReady(AdFormat format, const std::string& unit) const override;
-  void Show(AdFormat format, const std::string& unit) override;
+  bool IsReady(AdFormat format, const std::string& unit,
+               const std::string& placement) const override;
+  void Show(AdFormat format, const std::string& unit, const std::string& placement) override;
   void Hide(AdFormat format, const std::string& unit) override;
 
  private:
@@ -54,11 +59,15 @@ class HouseAds final : public AdNetwork, public engine::Tracked {
     AdFormat format;
     std::string unit;
     double askedAt = 0;
+    std::string placement;  // Of a show.
   };
 
   Slot& SlotOf(AdFormat format) { return slots_.at(static_cast<std::size_t>(format)); }
   const Slot& SlotOf(AdFormat format) const { return slots_.at(static_cast<std::size_t>(format)); }
 
+  // The pacing holds interstitials back for now, or at that placement.
+  bool HeldBack(AdFormat format) const;
+  bool Capped(AdFormat format, const std::string& placement) const;
   void OnFrame();
   void FinishLoad(const Request& load);
   void OpenCard(const Request& show);
@@ -73,6 +82,9 @@ class HouseAds final : public AdNetwork, public engine::Tracked {
   std::vector<std::pair<Request, bool>> shows_;  // With whether an ad was ready for each.
   std::unique_ptr<AdCard> card_;
   Request cardRequest_{};
+  AdPacing pacing_ = AdPacing::Shipped();
+  double lastFullScreenEnd_;                                 // Or the start.
+  std::map<std::string, int, std::less<>> interstitialsAt_;  // By placement.
 };
 
 }  // namespace outside

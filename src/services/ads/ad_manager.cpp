@@ -100,17 +100,17 @@ void ADManager::LoadInterstitial() {
   network_.Load(AdFormat::Interstitial, interstitialAdUnitId);
 }
 
-bool ADManager::readyInterstitialAd() const {
-  return network_.IsReady(AdFormat::Interstitial, interstitialAdUnitId);
+bool ADManager::readyInterstitialAd(const std::string& placement) const {
+  return network_.IsReady(AdFormat::Interstitial, interstitialAdUnitId, placement);
 }
 
 void ADManager::showInterstitialAd(const std::string& source,
                                    std::function<void(bool)> showsuccess) {
   interstitalSuccessFunc = std::move(showsuccess);
   interSource = source;
-  if (!readyInterstitialAd()) return;
+  if (!readyInterstitialAd(source)) return;
   IsADShowing = true;
-  network_.Show(AdFormat::Interstitial, interstitialAdUnitId);
+  network_.Show(AdFormat::Interstitial, interstitialAdUnitId, source);
 }
 
 void ADManager::OnInterstitialEvent(const AdEvent& event) {
@@ -152,7 +152,7 @@ void ADManager::LoadRewardedAd() {
 }
 
 bool ADManager::isVideoReady() const {
-  return network_.IsReady(AdFormat::Rewarded, rewardedAdUnitId);
+  return network_.IsReady(AdFormat::Rewarded, rewardedAdUnitId, "");
 }
 
 void ADManager::showVideo(const std::string& source, Callback successfunc, Callback failfunc) {
@@ -164,7 +164,7 @@ void ADManager::showVideo(const std::string& source, Callback successfunc, Callb
   } else if (VideoLoadStatus == LoadStatusError) {
     LoadRewardedAd();
   }
-  network_.Show(AdFormat::Rewarded, rewardedAdUnitId);
+  network_.Show(AdFormat::Rewarded, rewardedAdUnitId, source);
   LogWarning("Reward AD:show");
 }
 
@@ -206,7 +206,7 @@ void ADManager::showBannerAd(const std::string& source) {
   bannerSource = source;
   if (!isBannerLoaded || isBannerShowing) return;
   isBannerShowing = true;
-  network_.Show(AdFormat::Banner, bannerAdUnitId);
+  network_.Show(AdFormat::Banner, bannerAdUnitId, source);
 }
 
 void ADManager::hideBannerAd() {
@@ -241,7 +241,7 @@ void ADManager::InitializeMRecAds() {
 void ADManager::showNative(const std::string& source) {
   if (!readyNative()) return;
   mrecSource = source;
-  network_.Show(AdFormat::Rectangle, mrecAdUnitId);
+  network_.Show(AdFormat::Rectangle, mrecAdUnitId, source);
 }
 
 void ADManager::cleanNative() {

@@ -44,7 +44,8 @@ class ADManager : public engine::Tracked {
   // `loadsuccess` runs at every successful load until it is replaced.
   void loadInterstitialAd(Callback loadsuccess);
   void LoadInterstitial();
-  bool readyInterstitialAd() const;
+  // For that placement, the place in the game that asks; for any when it is empty.
+  bool readyInterstitialAd(const std::string& placement = "") const;
   // `showsuccess` runs once when the show ends, told whether the ad was displayed.
   void showInterstitialAd(const std::string& source, std::function<void(bool)> showsuccess);
 

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/analytics/analytics_tool.h"
+#include "framework/defs/analytics_place.h"
 #include "framework/messages/message.h"
 #include "framework/save/prefs_key.h"
 #include "framework/save/prefs_manager.h"
@@ -29,6 +30,10 @@ using varnok::ad::Reward;
 constexpr float kTipSeconds = 1;
 
 const ADDefine& Keys() { return ADDefine::inst(); }
+
+// An ad that comes up is told at once to all who hold for one, so that the play clock and the
+// sound stand from its first frame; the units tell of its end.
+void AnnounceShowing() { Message::Send(MsgType::ADS_WATCH_CHANGE, true); }
 
 // The units keep their close actions and may run them again; the caller's part must not repeat.
 auto Once(Action action) {
@@ -161,12 +166,13 @@ bool AdTool::IsNativeFullShowing() const {
 // Shows
 
 void AdTool::ShowIntAd(const std::string& source, Action onClose) {
-  if (!isAdUnlock || !IsNormalAvaiable()) {
+  // Ready for this placement: the network may hold interstitials back at some.
+  if (!isAdUnlock || !Interstitial::instance().isAvaiable(Keys().AD_UNIT_INT_NORMAL, source)) {
     if (!isAdUnlock) LogError("ShowIntAd: ads are still locked, source:" + source);
     onClose();
     return;
   }
-  OnAdsWatchChange(true);
+  AnnounceShowing();
   Interstitial::instance().Show(Keys().AD_UNIT_INT_NORMAL, source,
                                 [this, resume = Once(std::move(onClose))] {
                                   resume();
@@ -177,9 +183,10 @@ void AdTool::ShowIntAd(const std::string& source, Action onClose) {
 
 void AdTool::ShowAppresume() {
   LogInfo("IntPause ShowAppresume");
-  if (!isAdUnlock || !IsAppresumeAvaiable()) return;
-  OnAdsWatchChange(true);
-  Interstitial::instance().Show(Keys().AD_UNIT_INT_RESUME, "AppResume", [this] {
+  const std::string place = EnumName(AnalyticsPlace::AppResume);
+  if (!isAdUnlock || !Interstitial::instance().isAvaiable(Keys().AD_UNIT_INT_RESUME, place)) return;
+  AnnounceShowing();
+  Interstitial::instance().Show(Keys().AD_UNIT_INT_RESUME, place, [this] {
     OnAdsWatchChange(false);
     RequestAppresume("ResumeAdClosed");
   });
@@ -191,7 +198,7 @@ bool AdTool::ShowVideo(const std::string& source, Action onReward, Action onClos
     WinTool::ShowResLack(GameDefine::CONFIG_CONSTANT().TYPE_AD_VIDEO);
     return false;
   }
-  OnAdsWatchChange(true);
+  AnnounceShowing();
   Reward::instance().Show(
       source,
       [reward = Once(std::move(onReward))](bool earned) {

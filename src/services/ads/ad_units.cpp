@@ -82,8 +82,8 @@ void Interstitial::Load(const std::string& key, const std::string& source) {
   Hub().Load(key, source);
 }
 
-bool Interstitial::isAvaiable(const std::string& /*key*/) const {
-  return TryCatchAction([] { return Manager().readyInterstitialAd(); });
+bool Interstitial::isAvaiable(const std::string& /*key*/, const std::string& placement) const {
+  return TryCatchAction([&] { return Manager().readyInterstitialAd(placement); });
 }
 
 void Interstitial::Show(const std::string& key, const std::string& source, Callback onClose) {

@@ -41,7 +41,8 @@ class Interstitial {
   static Interstitial& instance();
 
   void Load(const std::string& key, const std::string& source);
-  bool isAvaiable(const std::string& key) const;
+  // At that placement, the place in the game that asks; at any when it is empty.
+  bool isAvaiable(const std::string& key, const std::string& placement = "") const;
   // `onClose` runs after the show, and again at every later load until it is replaced.
   void Show(const std::string& key, const std::string& source, Callback onClose);
 

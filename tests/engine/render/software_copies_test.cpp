@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/render/compositor.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,7 +25,7 @@ struct Seen {
 };
 
 // Draws as the display's widgets are drawn, on a window of that size, and checks what is seen.
-void ExpectDrawn(const std::function<void(Canvas&)>& draw, std::initializer_list<Seen> seen,
+void ExpectDrawn(const std::function<void(Canvas&)>& draw, const std::vector<Seen>& seen,
                  PixelSize size = {}, DisplayKind kind = DisplayKind::Software) {
   Picture picture;
   Singleton<Screen>().Resize(size.width, size.height);
@@ -55,6 +56,9 @@ int LargestDifference(const Snapshot& a, const Snapshot& b) {
   return largest;
 }
 
+// A kept copy is rounded to whole values once more than one drawn anew, before it is blended.
+constexpr int kKeptRounding = 3;
+
 // The software renderer keeps what it stretches and tints from one frame to the next: what it
 // keeps must look as a copy drawn anew, and follow every change of size and tint.
 TEST(SoftwareCopies, KeptStretchedAndTintedLookAsDrawnAnewAndFollowChanges) {
@@ -79,7 +83,7 @@ TEST(SoftwareCopies, KeptStretchedAndTintedLookAsDrawnAnewAndFollowChanges) {
     const Snapshot fresh = Display(DisplayKind::Software).TakeSnapshot();
     for (int frame = 0; frame < 3; ++frame) {
       picture.snapshot = kept.TakeSnapshot();
-      EXPECT_LE(LargestDifference(picture.snapshot, fresh), 2) << "frame " << frame;
+      EXPECT_LE(LargestDifference(picture.snapshot, fresh), kKeptRounding) << "frame " << frame;
       EXPECT_EQ(picture.At({0, 0.2f}), c.seen) << "frame " << frame;
     }
   }
@@ -89,7 +93,7 @@ TEST(SoftwareCopies, KeptStretchedAndTintedLookAsDrawnAnewAndFollowChanges) {
     SCOPED_TRACE(frame);
     ball.color = {0, 1, 1, 0.9f - 0.3f * static_cast<float>(frame)};
     const Snapshot fresh = Display(DisplayKind::Software).TakeSnapshot();
-    EXPECT_LE(LargestDifference(kept.TakeSnapshot(), fresh), 2);
+    EXPECT_LE(LargestDifference(kept.TakeSnapshot(), fresh), kKeptRounding);
   }
 }
 
@@ -192,6 +196,46 @@ TEST(SoftwareCopies, DrawTurnedPicturesWhereTheyLieAndOnlyWithinTheClip) {
        {90, 300, "fff"},
        {630, 300, "ff0"},
        {650, 300, "fff"}});
+}
+
+// The software renderer's copies are blended by a compositor that keeps the pages' colours
+// multiplied by their opacity: faded, added, tinted, stretched or turned, a copy must blend as SDL
+// blends, and a turned opaque one must leave its clear corners alone.
+TEST(SoftwareCopies, BlendFadedAddedTintedAndTurnedCopiesAsTheyShouldLook) {
+  struct Case {
+    Paint paint;
+    Vec2 scale;
+    float degrees;
+    const char* middle;
+  };
+  const Case cases[] = {
+      {{.tint = {1, 0, 0, 0.6f}}, {1, 1}, 0, "b11"},
+      {{.tint = {0, 1, 0, 0.6f}, .additive = true}, {1, 1}, 0, "4e4"},
+      {{.tint = {1, 1, 1, 0.6f}}, {1.2f, 0.6f}, 0, "bbb"},
+      {{.tint = {0, 0, 1, 1}}, {1, 1}, 30, "00f"},
+      {{.tint = {1, 1, 1, 1}}, {1.5f, 1.5f}, 45, "fff"},
+      {{.tint = {1, 0, 0, 0.6f}}, {1, 1}, 30, "b11"},
+  };
+  const Rect around{-30, -30, 60, 60};
+  const auto placeOf = [&](const Case& c) {
+    return Vec2{150 + 200 * static_cast<float>(&c - std::begin(cases)), 300};
+  };
+  std::vector<Seen> seen;
+  for (const Case& c : cases) {
+    const Vec2 middle = placeOf(c);
+    seen.push_back({static_cast<int>(middle.x), static_cast<int>(middle.y), c.middle});
+    // Inside the bounds of the turned square, outside the square itself.
+    seen.push_back({static_cast<int>(middle.x) + 40, static_cast<int>(middle.y) - 40, "444"});
+  }
+  ExpectDrawn(
+      [&](Canvas& canvas) {
+        canvas.FillRect({0, 0, 1280, 720}, {}, {.tint = {0.3f, 0.3f, 0.3f, 1}});
+        for (const Case& c : cases) {
+          canvas.DrawStretched(*RequireAsset<Sprite>("test/blocks/white"), around,
+                               Affine::Place(placeOf(c), c.degrees, c.scale), c.paint);
+        }
+      },
+      seen);
 }
 
 // A turned picture is turned as a whole: mirrored either way it must still show each of its parts

@@ -20,12 +20,20 @@ constexpr std::string_view kOutputFolder = "Sound/Music/";
 
 // The General MIDI instruments, from Debian's fluid-soundfont-gm.
 constexpr std::string_view kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
-// Every piece is brought to this integrated loudness, in LUFS ...
+// Every piece is brought to this integrated loudness, in LUFS, as a level plays it ...
 constexpr double kLoudness = -18;
-// ... unless that would lift its true peak above this, in dBTP, which leaves the encoder room.
-constexpr double kPeakCeiling = -2;
+// ... with its true peak held under this, in dBTP, which leaves room for the encoder and for the
+// effects that a level lays over it.
+constexpr double kPeakCeiling = -5;
+// The most that the peaks may be held down, in dB: a piece that needs more would sound squeezed.
+constexpr double kMostLimiting = 6;
 // A piece that stays further below the loudness than this would stand out as quieter, in LU.
 constexpr double kLoudnessTolerance = 1;
+// Below this the music is one channel, in hertz ...
+constexpr double kMonoBelow = 150;
+// ... and has this much more weight, in dB, from a shelf at this frequency in hertz.
+constexpr double kBassLift = 6;
+constexpr double kBassShelf = 120;
 // The synthesiser's master gain: low enough that no chord clips before the level is set.
 constexpr std::string_view kSynthGain = "0.3";
 // A touch of reverb: a room larger than the synthesiser's own, which every channel sends to.
@@ -38,9 +46,10 @@ constexpr int kChannels = 16;
 constexpr std::string_view kQuality = "3.5";
 
 // Change it with anything above or anything else that changes the clips.
-const std::string kRecipe = fmt::format("music 1 {} {} {} {} {} {} {} {} {} {}", kSoundFont,
-                                        kLoudness, kPeakCeiling, kLoudnessTolerance, kSynthGain,
-                                        kRoomSize, kRoomDamping, kRoomLevel, kReverbSend, kQuality);
+const std::string kRecipe =
+    fmt::format("music 3 {} {} {} {} {} {} {} {} {} {} {} {} {} {}", kSoundFont, kLoudness,
+                kPeakCeiling, kMostLimiting, kLoudnessTolerance, kMonoBelow, kBassLift, kBassShelf,
+                kSynthGain, kRoomSize, kRoomDamping, kRoomLevel, kReverbSend, kQuality);
 
 // The synthesiser's commands before the tune plays.
 std::string SynthCommands() {
@@ -98,6 +107,33 @@ void CheckTune(const Build& build, const std::string& source, const std::string&
   }
 }
 
+// Brings the loop to the loudness with its peaks held under the ceiling. Holding them takes some
+// loudness, which the next round gives back, until what is missing no longer counts.
+void Master(Stereo& sound) {
+  constexpr int kRounds = 4;
+  constexpr double kCloseEnough = 0.1;
+  double limited = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const double missing = kLoudness - IntegratedLoudness(sound);
+    if (round > 0 && missing < kCloseEnough) break;
+    Amplify(sound, missing);
+    limited += LimitPeaks(sound, kPeakCeiling);
+  }
+  if (limited > kMostLimiting) {
+    throw std::runtime_error(fmt::format(
+        "the tune peaks too far above its loudness: at {} LUFS its peaks would be held {:.1f} dB "
+        "down; soften its loudest notes or thicken its quiet ones",
+        kLoudness, limited));
+  }
+  // What the held gain lets through between samples.
+  Amplify(sound, std::min(0.0, kPeakCeiling - TruePeak(sound)));
+  const double loudness = IntegratedLoudness(sound);
+  if (kLoudness - loudness > kLoudnessTolerance) {
+    throw std::runtime_error(fmt::format(
+        "the tune comes out at {:.1f} LUFS, under its peaks; soften its loudest notes", loudness));
+  }
+}
+
 void CompilePiece(Build& build, const std::string& source) {
   const std::string text = build.Read(source);
   CheckTune(build, source, text);
@@ -146,16 +182,9 @@ void CompilePiece(Build& build, const std::string& source) {
   constexpr std::size_t kLargestRendering = std::size_t{1} << 30;
   const std::string wav = engine::ReadFile(rendering, nullptr, kLargestRendering).value_or("");
   Stereo sound = FoldLoop(ReadWav(wav), frames);
-
-  const double loudness = IntegratedLoudness(sound);
-  const double gain = std::min(kLoudness - loudness, kPeakCeiling - TruePeak(sound));
-  if (kLoudness - (loudness + gain) > kLoudnessTolerance) {
-    throw std::runtime_error(fmt::format(
-        "the tune peaks too far above its loudness: at {} LUFS its true peak would be {:.1f} dBTP; "
-        "soften its loudest notes or thicken its quiet ones",
-        kLoudness, kLoudness - loudness - gain + kPeakCeiling));
-  }
-  Amplify(sound, gain);
+  MonoBass(sound, kMonoBelow);
+  ShelveBass(sound, kBassShelf, kBassLift);
+  Master(sound);
   engine::ReplaceFile(loop, WavBytes(sound));
 
   if (RunProgram({"oggenc", "-Q", "-q", std::string(kQuality), "-o", clip, loop}, transcript) !=

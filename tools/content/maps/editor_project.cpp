@@ -45,7 +45,8 @@ std::string_view EditorKind(const PropertyRule& rule) {
     case Kind::Tiles: return "float";
     case Kind::Bool: return "bool";
     case Kind::Object: return "object";
-    case Kind::Text: break;
+    case Kind::Text:
+    case Kind::Key: break;
   }
   return "string";
 }
@@ -61,7 +62,8 @@ Value EditorDefault(const PropertyRule& rule) {
     case Kind::Tiles: return engine::ParseFloat(word).value_or(0);
     case Kind::Bool: return engine::ParseBool(word).value_or(false);
     case Kind::Object: return 0;
-    case Kind::Text: break;
+    case Kind::Text:
+    case Kind::Key: break;
   }
   return word;
 }

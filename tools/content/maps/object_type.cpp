@@ -15,7 +15,7 @@ namespace {
 using engine::Value;
 
 constexpr auto kKindNames =
-    std::to_array<std::string_view>({"text", "int", "number", "bool", "tiles", "object"});
+    std::to_array<std::string_view>({"text", "int", "number", "bool", "tiles", "object", "key"});
 // Row by row.
 constexpr auto kAnchorNames =
     std::to_array<std::string_view>({"top-left", "top", "top-right", "left", "centre", "right",

@@ -13,7 +13,8 @@ namespace content {
 NAMED_ENUM(MapPart, map, collider, background, body, ground, cave, trap, monster, item);
 
 struct PropertyRule {
-  enum class Kind : std::uint8_t { Text, Int, Number, Bool, Tiles, Object };
+  // A `Key` is a key of the language files.
+  enum class Kind : std::uint8_t { Text, Int, Number, Bool, Tiles, Object, Key };
 
   PropertyRule(std::string propertyKey, const engine::Value& source);
 

@@ -124,7 +124,7 @@ Display::Display(DisplayKind kind) : parts_(std::make_unique<Parts>()) {
     SDL_SetWindowMinimumSize(parts_->window.get(), kSmallest.width, kSmallest.height);
     parts_->renderer = Own(SDL_CreateRenderer(parts_->window.get(), -1, 0), "cannot draw");
   }
-  parts_->canvas.emplace(parts_->renderer.get(), Singleton<Fonts>());
+  parts_->canvas.emplace(parts_->renderer.get(), Singleton<Fonts>(), parts_->memory.get());
   parts_->unseen = kind == DisplayKind::Offscreen;
   FollowWindowSize();
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/render/canvas.h"
+#include "engine/render/sdl/pixel_compositor.h"
 
 namespace engine {
 namespace {
@@ -40,9 +41,13 @@ size_t DecodedBytes(const std::string& file) {
 
 }  // namespace
 
-const AtlasCache::Page& AtlasCache::Get(const std::string& page, int density, bool greyed) {
-  Page& entry = pages_[page].at((density - 1) * 2 + (greyed ? 1 : 0));
-  if (!entry.texture) entry = Load(page + "@" + std::to_string(density) + ".png", greyed);
+const AtlasCache::Page& AtlasCache::Get(const std::string& page, int density, bool greyed,
+                                        bool asItIs) {
+  const bool premultiplied = premultiplied_ && !asItIs;
+  Page& entry = pages_[page].at((density - 1) * 2 + (greyed ? 1 : 0) + (premultiplied ? 4 : 0));
+  if (!entry.texture) {
+    entry = Load(page + "@" + std::to_string(density) + ".png", greyed, premultiplied);
+  }
   entry.lastFrame = frame_;
   return entry;
 }
@@ -63,7 +68,7 @@ void AtlasCache::Clear() {
   dropped_ = true;
 }
 
-AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed) {
+AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed, bool premultiplied) {
   const std::string failure = "cannot load the atlas page " + file;
   // The decoded picture and the texture made from it are held at once for a moment.
   MakeRoomFor(2 * DecodedBytes(file));
@@ -77,10 +82,13 @@ AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed) {
   page.width = picture->w;
   page.height = picture->h;
   page.opacity = PageOpacity(*picture);
+  if (premultiplied) PixelCompositor::Premultiply(*picture);
   MakeRoomFor(page.Bytes());
-  page.texture = Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, page.width, page.height),
-                     failure);
+  page.texture =
+      Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                            premultiplied ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                            page.width, page.height),
+          failure);
   SDL_UpdateTexture(page.texture.get(), nullptr, picture->pixels, picture->pitch);
   SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
   usedBytes_ += page.Bytes();

@@ -25,24 +25,29 @@ class AtlasCache {
     size_t Bytes() const { return sizeof(Uint32) * width * height; }
   };
 
-  AtlasCache(SDL_Renderer* renderer, size_t budgetBytes)
-      : renderer_(renderer), budgetBytes_(budgetBytes) {}
+  // Premultiplied, the pages are streaming textures whose colours are multiplied by their
+  // opacity, for the compositor to read; each is also had as it is, for SDL to draw.
+  AtlasCache(SDL_Renderer* renderer, size_t budgetBytes, bool premultiplied)
+      : renderer_(renderer), budgetBytes_(budgetBytes), premultiplied_(premultiplied) {}
 
-  // `density` is 1 or 2 texels to a design pixel.
-  const Page& Get(const std::string& page, int density, bool greyed);
+  // `density` is 1 or 2 texels to a design pixel. `asItIs` asks for the colours as they are, where
+  // the pages are premultiplied.
+  const Page& Get(const std::string& page, int density, bool greyed, bool asItIs = false);
   void EndFrame();
   void Clear();
 
  private:
-  Page Load(const std::string& file, bool greyed);
+  Page Load(const std::string& file, bool greyed, bool premultiplied);
   void MakeRoomFor(size_t bytes);
 
   SDL_Renderer* renderer_;
   size_t budgetBytes_;
+  bool premultiplied_;
   size_t usedBytes_ = 0;
   uint64_t frame_ = 0;
-  bool dropped_ = false;                                        // in this frame
-  std::unordered_map<std::string, std::array<Page, 4>> pages_;  // by density and greying
+  bool dropped_ = false;  // in this frame
+  // by density, greying, and whether premultiplied where the pages are
+  std::unordered_map<std::string, std::array<Page, 8>> pages_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -67,6 +68,17 @@ void DrawQueue::Turned(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
         .angle = angle});
 }
 
+void DrawQueue::Placed(SDL_Texture* texture, const SDL_Rect& source,
+                       const PixelCompositor::Placing& placing, SDL_Color color,
+                       SDL_BlendMode blend) {
+  Push({.kind = Kind::Placed,
+        .texture = texture,
+        .source = source,
+        .color = color,
+        .blend = blend,
+        .placing = placing});
+}
+
 void DrawQueue::SetClip(const SDL_Rect& clip) {
   clip_ = clip;
   Push({.kind = Kind::Clip, .area = clip});
@@ -116,13 +128,15 @@ void DrawQueue::AddRectangle(const std::array<SDL_Vertex, 4>& corners) {
   for (const SDL_Vertex& corner : corners) AddVertex(corner);
 }
 
-void DrawQueue::Play(SDL_Renderer* renderer) {
+void DrawQueue::Play(SDL_Renderer* renderer, PixelCompositor& compositor) {
   DropHidden();
   LeaveOutHidden();
   for (const Step& step : steps_) {
-    if (step.hidden) continue;
+    if (step.hidden || Composite(renderer, compositor, step)) continue;
+    sdlDrew_ = sdlDrew_ || step.kind != Kind::Clip;
     step.kind == Kind::TrianglesApart ? PlayApart(renderer, step) : Play(renderer, step);
   }
+  if (std::exchange(sdlDrew_, false)) SDL_RenderFlush(renderer);
   steps_.clear();
   vertices_.clear();
   indices_.clear();
@@ -276,6 +290,54 @@ bool DrawQueue::Covered(int row, int left, int right) const {
   });
 }
 
+bool DrawQueue::Composite(SDL_Renderer* renderer, PixelCompositor& compositor, const Step& step) {
+  if (!compositor.HasTarget()) return false;
+  const SDL_Rect clip = Overlap(step.clip, window_);
+  // The renderer's pixels first, for what it was given before.
+  const auto flush = [&] {
+    if (std::exchange(sdlDrew_, false)) SDL_RenderFlush(renderer);
+  };
+  if (step.kind == Kind::Fill) {
+    flush();
+    compositor.Fill(step.area, clip, step.color, step.blend);
+    return true;
+  }
+  if (step.kind == Kind::Triangles && step.texture == nullptr) {
+    flush();
+    return compositor.FillTriangles(
+        {vertices_.data() + step.firstVertex, static_cast<size_t>(step.vertexCount)},
+        {indices_.data() + step.firstIndex, static_cast<size_t>(step.indexCount)}, clip,
+        step.blend);
+  }
+  PixelCompositor::Pixels pixels;
+  if ((step.kind != Kind::Copy && step.kind != Kind::Placed) ||
+      !compositor.ReachPixels(step.texture, pixels)) {
+    return false;
+  }
+  flush();
+  if (step.kind == Kind::Placed) {
+    compositor.Place(pixels, step.source, step.placing, clip, step.color, step.blend);
+    return true;
+  }
+  const auto [x, y, width, height] = step.area;
+  const bool acrossFlipped = (step.flip & SDL_FLIP_HORIZONTAL) != 0;
+  const bool downFlipped = (step.flip & SDL_FLIP_VERTICAL) != 0;
+  SDL_ScaleMode filter = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(step.texture, &filter);
+  const auto side = [](int length, bool flipped) {
+    return static_cast<float>(flipped ? -length : length);
+  };
+  const PixelCompositor::Placing placing{
+      .corner = {static_cast<float>(acrossFlipped ? x + width : x),
+                 static_cast<float>(downFlipped ? y + height : y)},
+      .across = {side(width, acrossFlipped), 0},
+      .down = {0, side(height, downFlipped)},
+      .smooth =
+          filter != SDL_ScaleModeNearest && (step.source.w != width || step.source.h != height)};
+  compositor.Place(pixels, step.source, placing, clip, step.color, step.blend);
+  return true;
+}
+
 void DrawQueue::Play(SDL_Renderer* renderer, const Step& step) const {
   const auto [r, g, b, a] = step.color;
   switch (step.kind) {
@@ -322,6 +384,7 @@ void DrawQueue::Play(SDL_Renderer* renderer, const Step& step) const {
       SDL_RenderGeometry(renderer, step.texture, vertices_.data() + step.firstVertex,
                          step.vertexCount, indices_.data() + step.firstIndex, step.indexCount);
       return;
+    case Kind::Placed:
     case Kind::TrianglesApart: return;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sdl/handles.h"
+#include "engine/render/sdl/pixel_compositor.h"
 
 #include <array>
 #include <span>
@@ -24,6 +25,10 @@ class DrawQueue {
   // triangles would cost it a division or two for every pixel.
   void Turned(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& area, double angle,
               SDL_Color color, SDL_BlendMode blend, SDL_RendererFlip flip);
+  // The texture's `source` laid on the window as `placing` says: for what is turned or bent
+  // where the compositor draws.
+  void Placed(SDL_Texture* texture, const SDL_Rect& source, const PixelCompositor::Placing& placing,
+              SDL_Color color, SDL_BlendMode blend);
   void SetClip(const SDL_Rect& clip);
 
   // Continues the last triangles, or starts others when the last step was something else or
@@ -40,11 +45,11 @@ class DrawQueue {
   // opaque steps hide are cut off, and when unblended it hides what lies under it in turn.
   void AddRectangle(const std::array<SDL_Vertex, 4>& corners);
 
-  // Draws what shows, and empties the queue.
-  void Play(SDL_Renderer* renderer);
+  // Draws what shows, and empties the queue. The compositor copies what it can reach.
+  void Play(SDL_Renderer* renderer, PixelCompositor& compositor);
 
  private:
-  enum class Kind : Uint8 { Copy, Fill, Turned, Clip, Triangles, TrianglesApart };
+  enum class Kind : Uint8 { Copy, Fill, Turned, Placed, Clip, Triangles, TrianglesApart };
   struct Step {
     Kind kind = Kind::Copy;
     SDL_Texture* texture = nullptr;
@@ -55,7 +60,8 @@ class DrawQueue {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_ScaleMode filter = SDL_ScaleModeLinear;
-    double angle = 0;  // of a Turned step
+    double angle = 0;                  // of a Turned step
+    PixelCompositor::Placing placing;  // of a Placed step
     int firstVertex = 0;
     int vertexCount = 0;
     int firstIndex = 0;
@@ -88,6 +94,9 @@ class DrawQueue {
   void AddCover(const SDL_Rect& area);
   bool Covered(int row, int left, int right) const;
   void Play(SDL_Renderer* renderer, const Step& step) const;
+  // Draws the step with the compositor where it can: copies whose pixels it reaches, fills and
+  // plain triangles.
+  bool Composite(SDL_Renderer* renderer, PixelCompositor& compositor, const Step& step);
   void PlayApart(SDL_Renderer* renderer, const Step& step);
 
   SDL_Rect window_{};
@@ -99,6 +108,7 @@ class DrawQueue {
   std::vector<Row> covers_;  // by row of the window
   SdlPtr<SDL_Texture> scratch_;
   std::vector<SDL_Vertex> moved_;
+  bool sdlDrew_ = false;  // since the renderer last drew what it was given
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/fonts.h"
+#include "engine/render/sdl/pixel_compositor.h"
 #include "engine/render/sdl/typeface.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ const GlyphCache::Glyph& GlyphCache::Get(char32_t letter, int pixelSize, int out
   glyph.source = Reserve(pixels->w, pixels->h);
   glyph.texture = pages_.back().get();
   glyph.offset = offset;
+  if (premultiplied_) PixelCompositor::Premultiply(*pixels);
   SDL_UpdateTexture(glyph.texture, &glyph.source, pixels->pixels, pixels->pitch);
   return glyph;
 }
@@ -43,10 +45,13 @@ void GlyphCache::Clear() {
 SDL_Rect GlyphCache::Reserve(int width, int height) {
   if (next_.x + width + kGap > kPageSide) next_ = {kGap, shelfBottom_ + kGap};
   if (pages_.empty() || next_.y + height + kGap > kPageSide) {
-    pages_.push_back(Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide),
-                         "cannot make a texture for text"));
-    const std::vector<Uint32> blank(size_t{kPageSide} * kPageSide, kClearWhite);
+    pages_.push_back(Own(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                          premultiplied_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                          kPageSide, kPageSide),
+        "cannot make a texture for text"));
+    const std::vector<Uint32> blank(size_t{kPageSide} * kPageSide,
+                                    premultiplied_ ? 0 : kClearWhite);
     SDL_UpdateTexture(pages_.back().get(), nullptr, blank.data(), kPageSide * sizeof(Uint32));
     SDL_SetTextureScaleMode(pages_.back().get(), SDL_ScaleModeLinear);
     next_ = {kGap, kGap};

@@ -23,7 +23,10 @@ class GlyphCache {
     SDL_Point offset{};  // from the pen on the baseline
   };
 
-  GlyphCache(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+  // Premultiplied, the pages are streaming textures whose colours are multiplied by their
+  // opacity, for the compositor to read.
+  GlyphCache(SDL_Renderer* renderer, Fonts& fonts, bool premultiplied)
+      : renderer_(renderer), fonts_(fonts), premultiplied_(premultiplied) {}
 
   const Glyph& Get(char32_t letter, int pixelSize, int outline);
   // Starts afresh once sizes and letters that are no longer shown have piled up, and then says so.
@@ -35,6 +38,7 @@ class GlyphCache {
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
+  bool premultiplied_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::vector<SdlPtr<SDL_Texture>> pages_;
   SDL_Point next_{};  // on the last page

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/render/sdl/pixel_compositor.h"
+
 namespace engine {
 namespace {
 
@@ -62,6 +64,19 @@ void PreparedCopies::Clear() {
 
 // The renderer itself stretches and tints, as it would while drawing, into a picture of its own.
 SdlPtr<SDL_Texture> PreparedCopies::Prepare(const Copy& copy) {
+  if (PixelCompositor::Pixels from; composited_ && PixelCompositor::PixelsOf(copy.texture, from)) {
+    SdlPtr<SDL_Texture> picture(SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, copy.width, copy.height));
+    PixelCompositor::Pixels into;
+    if (!picture || !PixelCompositor::PixelsOf(picture.get(), into)) return nullptr;
+    SDL_ScaleMode filter = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(copy.texture, &filter);
+    const bool stretched = copy.source.w != copy.width || copy.source.h != copy.height;
+    PixelCompositor::Draw(from, copy.source, into, copy.tint,
+                          stretched && filter != SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+    return picture;
+  }
   SdlPtr<SDL_Texture> picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_TEXTUREACCESS_TARGET, copy.width, copy.height));
   if (!picture) return nullptr;

@@ -23,7 +23,10 @@ class PreparedCopies {
     bool operator==(const Copy& other) const;
   };
 
-  explicit PreparedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Where `composited`, what is prepared from a streaming texture is made by the compositor, into
+  // a streaming texture that it reads in turn.
+  PreparedCopies(SDL_Renderer* renderer, bool composited)
+      : renderer_(renderer), composited_(composited) {}
 
   // The copy's picture at its drawn size and tint, once it was also drawn in the frame before;
   // nothing until then, or for a copy too large to keep.
@@ -44,6 +47,7 @@ class PreparedCopies {
   SdlPtr<SDL_Texture> Prepare(const Copy& copy);
 
   SDL_Renderer* renderer_;
+  bool composited_;
   uint64_t frame_ = 1;
   size_t usedPixels_ = 0;
   std::unordered_map<Copy, Entry, Hash> prepared_;

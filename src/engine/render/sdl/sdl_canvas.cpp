@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 constexpr size_t kSoftwareTextureBudget = 36 << 20;
-constexpr size_t kHardwareTextureBudget = 256 << 20;
+// Processor-drawn OpenGL holds the textures in the process's memory. A level at 1280x720 draws from
+// less than this, so that what the title and the lobby left goes as the level's own pages are read.
+constexpr size_t kHardwareTextureBudget = 96 << 20;
 
 // Window pixels to a design pixel above which the dense pages are used. What may lie between
 // pixels needs them sooner to stay sharp.
@@ -83,16 +85,28 @@ void Trim(float& start, float& length, float& sourceStart, float& sourceLength, 
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts)
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* picture)
     : renderer_(renderer),
       fonts_(fonts),
+      picture_(picture),
       software_(IsSoftware(renderer)),
-      atlases_(renderer, software_ ? kSoftwareTextureBudget : kHardwareTextureBudget),
-      glyphs_(renderer, fonts),
-      prepared_(renderer) {}
+      composited_(CompositorTarget() != nullptr),
+      atlases_(renderer, software_ ? kSoftwareTextureBudget : kHardwareTextureBudget, composited_),
+      glyphs_(renderer, fonts, composited_),
+      prepared_(renderer, composited_) {}
+
+SDL_Surface* SdlCanvas::CompositorTarget() const {
+  if (!software_) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  // The software renderer on a window draws on the window's own picture.
+  SDL_Surface* target = window != nullptr ? SDL_GetWindowSurface(window) : picture_;
+  return target != nullptr && PixelCompositor::Takes(target->format->format) ? target : nullptr;
+}
 
 void SdlCanvas::BeginFrame(float pixelScale) {
   pixelScale_ = pixelScale;
+  // A window's picture is made anew when its size changes.
+  if (composited_) compositor_.Begin(CompositorTarget());
   SDL_Rect window{};
   SDL_GetRendererOutputSize(renderer_, &window.w, &window.h);
   clips_.assign(1, window);
@@ -101,7 +115,8 @@ void SdlCanvas::BeginFrame(float pixelScale) {
 }
 
 void SdlCanvas::EndFrame() {
-  queue_.Play(renderer_);
+  queue_.Play(renderer_, compositor_);
+  compositor_.End();
   atlases_.EndFrame();
   // The prepared pictures name the glyphs' textures, which may now go.
   if (glyphs_.EndFrame()) prepared_.Clear();
@@ -173,7 +188,8 @@ void SdlCanvas::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> verti
   Rect uv;
   if (sprite != nullptr) {
     const int density = DensityFor(LengthScale(toWindow), false);
-    const AtlasCache::Page& page = PageOf(*sprite, density, paint);
+    // SDL draws the triangles, from the colours as they are.
+    const AtlasCache::Page& page = PageOf(*sprite, density, paint, true);
     const float width = static_cast<float>(page.width) / static_cast<float>(density);
     const float height = static_cast<float>(page.height) / static_cast<float>(density);
     const float inset = sprite->abuts ? 0.5f / static_cast<float>(density) : 0;
@@ -275,8 +291,9 @@ bool SdlCanvas::Shows(const Rect& pixels) const {
          pixels.Overlaps(ToRect(clips_.back()));
 }
 
-const AtlasCache::Page& SdlCanvas::PageOf(const Sprite& sprite, int density, const Paint& paint) {
-  return atlases_.Get(sprite.page, density, paint.greyed);
+const AtlasCache::Page& SdlCanvas::PageOf(const Sprite& sprite, int density, const Paint& paint,
+                                          bool asItIs) {
+  return atlases_.Get(sprite.page, density, paint.greyed, asItIs);
 }
 
 int SdlCanvas::DensityFor(float scale, bool onWholePixels) const {
@@ -288,6 +305,18 @@ int SdlCanvas::DensityFor(float scale, bool onWholePixels) const {
 void SdlCanvas::Submit(const Quad& quad) {
   if (software_ && quad.IsUpright()) {
     Copy(quad);
+    return;
+  }
+  // The compositor lays a turned picture as it stands, at any size, and fills a turned rectangle
+  // as two triangles.
+  if (composited_) {
+    if (quad.texture == nullptr) {
+      AddTriangles(quad);
+      return;
+    }
+    queue_.Placed(quad.texture, ToPixels(quad.source),
+                  {.corner = quad.corner, .across = quad.across, .down = quad.down}, quad.color,
+                  quad.blend);
     return;
   }
   const Rect bounds = quad.Bounds();
@@ -347,10 +376,11 @@ bool SdlCanvas::SubmitParted(const Quad& quad) {
 }
 
 void SdlCanvas::AddTriangles(const Quad& quad) {
-  software_ ? queue_.TrianglesApart(quad.texture, quad.blend)
-            : queue_.Triangles(quad.texture, quad.blend, quad.filter);
+  const bool bySdlInSoftware = software_ && !composited_;
+  bySdlInSoftware ? queue_.TrianglesApart(quad.texture, quad.blend)
+                  : queue_.Triangles(quad.texture, quad.blend, quad.filter);
   // In software SDL takes any exact rectangle for an upright copy, and so loses a quarter turn.
-  const Vec2 across = software_ ? quad.across + Vec2{kSkew, kSkew} : quad.across;
+  const Vec2 across = bySdlInSoftware ? quad.across + Vec2{kSkew, kSkew} : quad.across;
   std::array<SDL_Vertex, 4> corners{};
   constexpr std::array<Vec2, 4> kUnits{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}};
   for (size_t corner = 0; corner < kUnits.size(); ++corner) {

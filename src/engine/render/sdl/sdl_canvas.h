@@ -6,6 +6,7 @@
 #include "engine/render/sdl/atlas_cache.h"
 #include "engine/render/sdl/draw_queue.h"
 #include "engine/render/sdl/glyph_cache.h"
+#include "engine/render/sdl/pixel_compositor.h"
 #include "engine/render/sdl/prepared_copies.h"
 #include "engine/render/sdl/quad.h"
 
@@ -15,7 +16,8 @@ namespace engine {
 // software renderer gets plain copies for whatever stands upright, which cost it far less.
 class SdlCanvas final : public Canvas {
  public:
-  SdlCanvas(SDL_Renderer* renderer, Fonts& fonts);
+  // `picture` is what a software renderer without a window draws on.
+  SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* picture = nullptr);
 
   void BeginFrame(float pixelScale);
   void EndFrame();
@@ -35,9 +37,12 @@ class SdlCanvas final : public Canvas {
   float PixelScale() const override { return pixelScale_; }
 
  private:
+  // What the software renderer draws on, where the compositor can draw on it too.
+  SDL_Surface* CompositorTarget() const;
   Affine ToWindow(const Affine& place) const;
   bool Shows(const Rect& pixels) const;
-  const AtlasCache::Page& PageOf(const Sprite& sprite, int density, const Paint& paint);
+  const AtlasCache::Page& PageOf(const Sprite& sprite, int density, const Paint& paint,
+                                 bool asItIs = false);
   int DensityFor(float scale, bool onWholePixels) const;
   void DrawGlyphs(std::string_view text, Vec2 pen, const TextStyle& style, float outline,
                   const Affine& toWindow, const Paint& paint);
@@ -49,10 +54,13 @@ class SdlCanvas final : public Canvas {
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
+  SDL_Surface* picture_;
   bool software_;
+  bool composited_;  // the compositor copies from the atlas pages
   AtlasCache atlases_;
   GlyphCache glyphs_;
   PreparedCopies prepared_;
+  PixelCompositor compositor_;
   float pixelScale_ = 1;
   std::vector<SDL_Rect> clips_;  // the first is the whole window
   DrawQueue queue_;

@@ -53,6 +53,8 @@ void Buy(const GameConfigMerchandise& goods) {
 ExchangeStoreWindow::ExchangeStoreWindow(const Arguments& values)
     : shopType_(values.Get<GameConfigShop::SHOPTYPE>(0)), exchangeTarget_(values.Get<ItemType>(1)) {
   modal = fadeWhenShow = fadeWhenHide = true;
+  // The counters belong in the screen's corner over the ones they stand for, at every shape.
+  fitType = FitScreen::FullScreen;
 }
 
 void ExchangeStoreWindow::OnInit() {

@@ -13,6 +13,8 @@ constexpr float kBubbleScale = 0.775f;
 constexpr float kScreenMargin = 12;
 // Skin pixels: the tail stays off the bubble's rounded ends.
 constexpr float kTailFromEnd = 70;
+// Stage units along the top of the screen that the HUD's buttons and counters take.
+constexpr float kHudBand = 100;
 
 }  // namespace
 
@@ -39,12 +41,15 @@ void GameGuideWindow::OnUpdate() {
 }
 
 // The window stays pinned above its sign; near a side of the screen the bubble slides inwards along
-// it, and its tail slides back to keep pointing at the sign.
+// it, and its tail slides back to keep pointing at the sign. Under the HUD's top band it comes
+// down, out from under the counters.
 void GameGuideWindow::KeepOnScreen(float screenWidth) {
   Group& bubble = *ui_->bubble;
   const Affine toStage = ui_->ToStage();
   const float left = toStage.Point(bubble.Box().Min()).x;
   const float right = toStage.Point(bubble.Box().Max()).x;
+  const float top = toStage.Point(bubble.Box().Min()).y;
+  bubble.offset.y = std::max(0.f, kHudBand - top) / LengthScale(toStage);
   float push = 0;
   if (left < kScreenMargin) {
     push = kScreenMargin - left;
