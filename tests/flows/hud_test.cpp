@@ -164,6 +164,36 @@ TEST(Hud, AfterAFallTheCameraIsOnTheHeroBeforeTheReadySignFades) {
   EXPECT_NEAR(Camera::Main()->GetObject().Position().x, LevelFlow::HeroX(), 8);
 }
 
+// A click as the mouse gives it, straight to the real hit test, with no wait for the button to be
+// uncovered.
+void Click(std::string_view button) {
+  Finger(Touch::kMouse, TouchPhase::Began, button);
+  Finger(Touch::kMouse, TouchPhase::Ended, button);
+}
+
+// From the fall to the end of the ready sign a death is under way: the button lets it be, and the
+// first click after it pauses.
+TEST(Hud, ThePauseButtonWaitsOutAFall) {
+  LevelFlow game(
+      "|   H                                             \n"
+      "|##################################      #########");
+  game.Run("down right");
+  game.WaitUntil([] { return HeroData::This()->heroState() == HeroState::GAMEOVER; });
+  game.Run("up right");
+  Click("btnPause");
+  game.Wait(0.1);
+  EXPECT_FALSE(WinTool::IsShowing(WindowId::PAUSE));
+  game.WaitUntil([] { return !LevelFlow::Playing(); });
+  Click("btnPause");
+  game.Wait(0.1);
+  EXPECT_FALSE(WinTool::IsShowing(WindowId::PAUSE));
+  game.WaitUntil(&LevelFlow::Playing);
+  game.Wait(0.1);
+  Click("btnPause");
+  game.Wait(0.1);
+  EXPECT_TRUE(WinTool::IsShowing(WindowId::PAUSE));
+}
+
 TEST(PauseMenu, StopsTheClockAndSpendsTheChosenBoostsWhenItCloses) {
   LevelFlow game;
   TestGame::SetCount(ItemType::LIFE, 2);

@@ -92,6 +92,13 @@ TEST(Keyboard, TheSystemsBackKeyAsksToQuitInALevelTooAndEscapeSaysNo) {
   game.Run("down Escape \n up Escape \n wait 0.5");
   EXPECT_TRUE(LevelFlow::Playing());
 
+  game.Run(
+      "tap GAME comGEM/btnAdd \n until EXCHANGE_ITEM \n wait 0.5 \n down Escape \n up Escape \n "
+      "wait 0.5");
+  EXPECT_FALSE(TestGame::Shows(WindowId::EXCHANGE_ITEM));
+  EXPECT_FALSE(TestGame::Shows(WindowId::PAUSE));
+  EXPECT_TRUE(LevelFlow::Playing());
+
   game.LoseLastLife();
   game.Run("until REVIVE \n down Escape \n up Escape \n wait 0.5 \n closead \n until FAILED");
   EXPECT_FALSE(TestGame::Shows(WindowId::REVIVE));

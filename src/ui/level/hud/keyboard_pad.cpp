@@ -105,13 +105,16 @@ void KeyboardPad::PauseOrContinue() const {
   PressReachable(ui_->btnPause.Get());
 }
 
-// Escape answers a window over the level as its way out does: the quit question with no, the
-// revive offer and the star shop with their close buttons, the result windows with the way back
-// to the map, the pause window with continue.
+// Escape answers a window over the level as its way out does: the quit question with no, the gem
+// shop, the revive offer and the star shop with their close buttons, the result windows with the
+// way back to the map, the pause window with continue.
 void KeyboardPad::CloseTopOrPause() const {
   static constexpr std::pair<WindowId, std::string_view> kWaysOut[] = {
-      {WindowId::EXIT, "btnNo"},        {WindowId::FINDING_STAR, "btnClose"},
-      {WindowId::REVIVE, "btnClose"},   {WindowId::FAILED, "btnWorld"},
+      {WindowId::EXIT, "btnNo"},
+      {WindowId::EXCHANGE_ITEM, "btnClose"},
+      {WindowId::FINDING_STAR, "btnClose"},
+      {WindowId::REVIVE, "btnClose"},
+      {WindowId::FAILED, "btnWorld"},
       {WindowId::COMPLETE, "btnWorld"},
   };
   for (const auto& [id, button] : kWaysOut) {
