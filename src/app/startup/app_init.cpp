@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
+#include "engine/render/compositor.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "framework/defs/game_define.h"
@@ -26,6 +27,9 @@ class AppInit final : public Component {
   void OnFirstFrame() override {
     Singleton<LogStream>().onLine.Add(&HandleException);
     StartRoutine(WaitInit());
+    // Read while the bootstrap waits: the loading screen's first picture would otherwise decode
+    // its pages all at once, and frames would come late.
+    Singleton<Compositor>().Foresee(kLoadingScreenArt);
   }
 
   void OnApplicationPause(bool paused) override {
@@ -40,6 +44,9 @@ class AppInit final : public Component {
 
  private:
   static constexpr float kWaitSeconds = 0.5f;
+  // The loading screen and the creatures that its logo's effects show.
+  static inline const std::vector<std::string> kLoadingScreenArt = {
+      "title/landscape", "title/logo", "ui/kit", "actors/portraits", "actors/bee"};
   static constexpr THIRD_EVENT_TYPE kInitEvents[] = {THIRD_EVENT_TYPE::TET_FIREBASE_INIT_COMPLETE,
                                                      THIRD_EVENT_TYPE::TET_FIREBASE_INIT_FAILURE};
 

@@ -66,6 +66,8 @@ class Canvas {
   virtual Rect VisibleArea() const = 0;
   // Window pixels to one design pixel.
   virtual float PixelScale() const = 0;
+  // A hint that a sprite of this page is soon to be drawn at its own size.
+  virtual void Foresee(const std::string& /*page*/) {}
 
   // At its own size, with its pivot at the local origin.
   void DrawSprite(const Sprite& sprite, const Affine& place, const Paint& paint = {});

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -37,7 +39,15 @@ void Compositor::UpdateVisibility() {
   }
 }
 
+void Compositor::Foresee(const std::vector<std::string>& artFiles) {
+  for (const std::string& file : artFiles) {
+    const std::vector<std::string> pages = Sprite::PagesOf(file);
+    foreseen_.insert(foreseen_.end(), pages.begin(), pages.end());
+  }
+}
+
 void Compositor::Draw(Canvas& canvas) {
+  for (const std::string& page : std::exchange(foreseen_, {})) canvas.Foresee(page);
   const Ref<Camera> camera = Camera::Main();
   const Color background = camera ? camera->backgroundColor.WithAlpha(1) : Color{0, 0, 0, 1};
   canvas.FillRect(canvas.VisibleArea(), {}, {.tint = background});

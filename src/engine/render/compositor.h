@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/delegate.h"
@@ -28,6 +29,10 @@ class Compositor : public Tracked {
   // The camera's view of the world, then the overlays.
   void Draw(Canvas& canvas);
 
+  // Tells the canvas, before the next picture, that the sprites of these art files are soon to be
+  // drawn, so that it may read their pages ahead while the game waits for something else.
+  void Foresee(const std::vector<std::string>& artFiles);
+
  private:
   friend class Camera;
   friend class Hosted;
@@ -41,6 +46,7 @@ class Compositor : public Tracked {
   std::vector<Ref<Renderer>> renderers_;
   std::vector<Ref<Camera>> cameras_;  // the live ones, oldest first
   std::array<Event<Canvas&>, 3> overlays_;
+  std::vector<std::string> foreseen_;  // pages
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -41,6 +43,16 @@ Asset<SpriteSheet> SpriteSheet::Load(const std::string& path) {
 }
 
 }  // namespace
+
+std::vector<std::string> Sprite::PagesOf(const std::string& artFile) {
+  std::vector<std::string> pages;
+  if (const auto sheet = LoadAsset<SpriteSheet>(artFile)) {
+    for (const auto& [name, sprite] : sheet->sprites) {
+      if (std::ranges::find(pages, sprite.page) == pages.end()) pages.push_back(sprite.page);
+    }
+  }
+  return pages;
+}
 
 Asset<Sprite> Sprite::Load(const std::string& path) {
   const auto sheet = LoadAsset<SpriteSheet>(path.substr(0, path.rfind('/')));

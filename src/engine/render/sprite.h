@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -26,6 +27,8 @@ struct Sprite {
   static constexpr std::string_view kIndexExtension = ".sprites";
 
   static std::shared_ptr<const Sprite> Load(const std::string& path);
+  // The pages of an art file ("<folder>/<file>"), each once; none when it has no index.
+  static std::vector<std::string> PagesOf(const std::string& artFile);
 
   std::string name;  // "<folder>/<file>/<group id>"
   Vec2 size;

@@ -20,7 +20,9 @@ struct Pictures {
   SdlPtr<SDL_Surface> composited;
 };
 
-Pictures DrawBoth(const std::function<void(Canvas&)>& draw) {
+Pictures DrawBoth(
+    const std::function<void(Canvas&)>& draw,
+    const std::function<void(Canvas&)>& before = [](Canvas&) {}) {
   Pictures pictures;
   for (const auto& [picture, format] : {std::pair{&pictures.bySdl, SDL_PIXELFORMAT_ARGB8888},
                                         std::pair{&pictures.composited, SDL_PIXELFORMAT_RGB888}}) {
@@ -28,6 +30,8 @@ Pictures DrawBoth(const std::function<void(Canvas&)>& draw) {
     const SdlPtr<SDL_Renderer> renderer =
         Own(SDL_CreateSoftwareRenderer(picture->get()), "no renderer");
     SdlCanvas canvas(renderer.get(), Singleton<Fonts>(), picture->get());
+    canvas.BeginFrame(1);
+    before(canvas);
     // Twice, for what is kept from the frame before.
     for (int frame = 0; frame < 2; ++frame) {
       canvas.BeginFrame(1);
@@ -131,6 +135,23 @@ TEST(PixelCompositor, DrawsAsSdlAloneWould) {
     EXPECT_GT(CountUnlike(pictures.composited, blank.composited, kRounding), 5000);
     EXPECT_LE(CountUnlike(pictures.composited, pictures.bySdl, kRounding), kEdgePixels);
   }
+}
+
+// A page read ahead on its own thread draws as one read when first drawn, on both pictures.
+TEST(PixelCompositor, DrawsAPageReadAheadAsOneReadOnDemand) {
+  TestEngine engine;
+  const Sprite& framed = *RequireAsset<Sprite>("test/blocks/framed");
+  const auto draw = [&](Canvas& canvas) {
+    canvas.DrawSprite(framed, Affine::Place({200, 150}, 0, {3, 3}),
+                      {.tint = {1, 0.8f, 0.6f, 0.5f}});
+    canvas.DrawSprite(framed, Affine::Place({420, 200}, 0.4f, {2, 2}));
+  };
+  const Pictures onDemand = DrawBoth(draw);
+  const Pictures ahead = DrawBoth(draw, [&](Canvas& canvas) { canvas.Foresee(framed.page); });
+  EXPECT_EQ(CountUnlike(ahead.composited, onDemand.composited, 0), 0);
+  EXPECT_EQ(CountUnlike(ahead.bySdl, onDemand.bySdl, 0), 0);
+  const Pictures blank = DrawBoth([](Canvas&) {});
+  EXPECT_GT(CountUnlike(ahead.composited, blank.composited, kRounding), 5000);
 }
 
 }  // namespace

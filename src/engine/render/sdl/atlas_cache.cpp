@@ -64,25 +64,52 @@ void AtlasCache::EndFrame() {
 
 void AtlasCache::Clear() {
   pages_.clear();
+  foreseen_.clear();
   usedBytes_ = 0;
   dropped_ = true;
+}
+
+void AtlasCache::Foresee(const std::string& page, int density) {
+  const Page& entry = pages_[page].at((density - 1) * 2 + (premultiplied_ ? 4 : 0));
+  const std::string file = page + "@" + std::to_string(density) + ".png";
+  if (entry.texture || foreseen_.contains(file)) return;
+  // The decoder's first use sets it up, which is not for two threads at once.
+  IMG_Init(IMG_INIT_PNG);
+  foreseen_.emplace(
+      file, std::async(std::launch::async, &AtlasCache::Decode, file, false, premultiplied_));
+}
+
+AtlasCache::Picture AtlasCache::Decode(const std::string& file, bool greyed, bool premultiplied) {
+  Picture picture{.pixels = Own(IMG_Load(file.c_str()), "cannot load the atlas page " + file)};
+  SDL_Surface& pixels = *picture.pixels;
+  // Converted in place: a backdrop's page is too large to hold a third time.
+  SDL_ConvertPixels(pixels.w, pixels.h, pixels.format->format, pixels.pixels, pixels.pitch,
+                    SDL_PIXELFORMAT_ARGB8888, pixels.pixels, pixels.pitch);
+  if (greyed) TurnGrey(pixels);
+  picture.opacity = PageOpacity(pixels);
+  if (premultiplied) PixelCompositor::Premultiply(pixels);
+  return picture;
 }
 
 AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed, bool premultiplied) {
   const std::string failure = "cannot load the atlas page " + file;
   // The decoded picture and the texture made from it are held at once for a moment.
   MakeRoomFor(2 * DecodedBytes(file));
-  const auto picture = Own(IMG_Load(file.c_str()), failure);
-  // Converted in place: a backdrop's page is too large to hold a third time.
-  SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels,
-                    picture->pitch, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
-  if (greyed) TurnGrey(*picture);
+  Picture decoded;
+  const auto ahead = foreseen_.find(file);
+  if (ahead != foreseen_.end() && !greyed && premultiplied == premultiplied_) {
+    auto pending = std::move(ahead->second);
+    foreseen_.erase(ahead);
+    decoded = pending.get();
+  } else {
+    decoded = Decode(file, greyed, premultiplied);
+  }
+  const SdlPtr<SDL_Surface> picture = std::move(decoded.pixels);
 
   Page page;
   page.width = picture->w;
   page.height = picture->h;
-  page.opacity = PageOpacity(*picture);
-  if (premultiplied) PixelCompositor::Premultiply(*picture);
+  page.opacity = std::move(decoded.opacity);
   MakeRoomFor(page.Bytes());
   page.texture =
       Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,

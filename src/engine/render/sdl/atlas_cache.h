@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <unordered_map>
 
@@ -33,10 +34,20 @@ class AtlasCache {
   // `density` is 1 or 2 texels to a design pixel. `asItIs` asks for the colours as they are, where
   // the pages are premultiplied.
   const Page& Get(const std::string& page, int density, bool greyed, bool asItIs = false);
+  // Starts decoding a page that is soon to be drawn on a thread of its own, so that its first
+  // draw only makes the texture.
+  void Foresee(const std::string& page, int density);
   void EndFrame();
   void Clear();
 
  private:
+  // A page's pixels, ready to become a texture.
+  struct Picture {
+    SdlPtr<SDL_Surface> pixels;
+    PageOpacity opacity;
+  };
+
+  static Picture Decode(const std::string& file, bool greyed, bool premultiplied);
   Page Load(const std::string& file, bool greyed, bool premultiplied);
   void MakeRoomFor(size_t bytes);
 
@@ -48,6 +59,8 @@ class AtlasCache {
   bool dropped_ = false;  // in this frame
   // by density, greying, and whether premultiplied where the pages are
   std::unordered_map<std::string, std::array<Page, 8>> pages_;
+  // by file, of the plain variant
+  std::unordered_map<std::string, std::future<Picture>> foreseen_;
 };
 
 }  // namespace engine

@@ -296,6 +296,10 @@ const AtlasCache::Page& SdlCanvas::PageOf(const Sprite& sprite, int density, con
   return atlases_.Get(sprite.page, density, paint.greyed, asItIs);
 }
 
+void SdlCanvas::Foresee(const std::string& page) {
+  atlases_.Foresee(page, DensityFor(pixelScale_, true));
+}
+
 int SdlCanvas::DensityFor(float scale, bool onWholePixels) const {
   // In software the dense pages would take the memory of four, so only a large window gets them.
   if (software_) return std::min(scale, pixelScale_) > kDenseAboveOnWholePixels ? 2 : 1;

@@ -35,6 +35,7 @@ class SdlCanvas final : public Canvas {
   void PopClip() override;
   Rect VisibleArea() const override;
   float PixelScale() const override { return pixelScale_; }
+  void Foresee(const std::string& page) override;
 
  private:
   // What the software renderer draws on, where the compositor can draw on it too.
