@@ -69,7 +69,7 @@ class AdNetwork {
 
   virtual void Load(AdFormat format, const std::string& unit) = 0;
   // True for a loaded ad that has not been used up, and that the publisher's pacing lets show now
-  // at that placement: the place in the game that asks, or empty for any.
+  // at that placement, the place in the game that asks. Empty asks only whether one is loaded.
   virtual bool IsReady(AdFormat format, const std::string& unit,
                        const std::string& placement) const = 0;
   virtual void Show(AdFormat format, const std::string& unit, const std::string& placement) = 0;

@@ -13,6 +13,7 @@ using Type = AdEvent::Type;
 
 constexpr char kUnit[] = "unit";
 constexpr float kGap = 60;
+constexpr char kPlacement[] = "LOBBY";
 
 // The house network started, with the events of both full-screen formats noted.
 class Paced : public testing::Test {
@@ -29,12 +30,12 @@ class Paced : public testing::Test {
   }
 
   static HouseAds& Network() { return Singleton<HouseAds>(); }
-  static bool Ready(AdFormat format, const std::string& placement = "") {
+  static bool Ready(AdFormat format, const std::string& placement = kPlacement) {
     return Network().IsReady(format, kUnit, placement);
   }
 
   // Shows one that is ready, and closes it once it may be closed.
-  void Watch(AdFormat format, const std::string& placement = "") {
+  void Watch(AdFormat format, const std::string& placement = kPlacement) {
     ASSERT_TRUE(Ready(format, placement));
     Network().Show(format, kUnit, placement);
     engine.RunFrames(1);
@@ -45,11 +46,14 @@ class Paced : public testing::Test {
     ASSERT_FALSE(Network().Card());
   }
 
-  // Loads one as the game does after every show, and says how long until it is ready.
-  float SecondsUntilReady(AdFormat format) {
+  // Loads one as the game does after every show, and says how long until it may show at the
+  // placement, or until it has loaded when none is named.
+  float SecondsUntilReady(AdFormat format, const std::string& placement = kPlacement) {
     Network().Load(format, kUnit);
     float waited = 0;
-    for (; !Ready(format) && waited < 2 * kGap; waited += engine.frameSeconds) engine.RunFrames(1);
+    for (; !Ready(format, placement) && waited < 2 * kGap; waited += engine.frameSeconds) {
+      engine.RunFrames(1);
+    }
     return waited;
   }
 
@@ -58,18 +62,20 @@ class Paced : public testing::Test {
 };
 
 TEST_F(Paced, HoldsInterstitialsBackForTheGapAfterTheStartAndAfterEveryFullScreenAd) {
-  EXPECT_NEAR(SecondsUntilReady(AdFormat::Interstitial), kGap, 0.1);
+  EXPECT_NEAR(SecondsUntilReady(AdFormat::Interstitial, ""), HouseAds::kLoadSeconds, 0.1)
+      << "loads are not held back, or the game, seeing none loaded, would ask again and again";
+  EXPECT_NEAR(SecondsUntilReady(AdFormat::Interstitial), kGap - HouseAds::kLoadSeconds, 0.1);
   EXPECT_NEAR(SecondsUntilReady(AdFormat::Rewarded), HouseAds::kLoadSeconds, 0.1)
       << "a video is never held back";
-  EXPECT_EQ(std::ranges::count(loaded, AdFormat::Interstitial), 1)
-      << "one load, filled when the gap ends";
+  EXPECT_EQ(std::ranges::count(loaded, AdFormat::Interstitial), 2) << "one event a load";
 
   Watch(AdFormat::Interstitial);
   EXPECT_NEAR(SecondsUntilReady(AdFormat::Interstitial), kGap, 0.1);
 
   engine.Run(kGap - 10);
   Watch(AdFormat::Rewarded);
-  EXPECT_FALSE(Ready(AdFormat::Interstitial)) << "one that had loaded waits for the gap too";
+  EXPECT_TRUE(Ready(AdFormat::Interstitial, "")) << "it stays loaded";
+  EXPECT_FALSE(Ready(AdFormat::Interstitial)) << "but waits for the gap after the video too";
   engine.Run(kGap - 1);
   EXPECT_FALSE(Ready(AdFormat::Interstitial));
   engine.Run(1.1f);

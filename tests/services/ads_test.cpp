@@ -98,6 +98,33 @@ TEST_F(Ads, UnlockingRequestsOnceAndOutlastsTheRun) {
   EXPECT_FALSE(Tool().IsRewardUnlock());
 }
 
+// While the network paces shows, the game's rules ask it for no more than without pacing.
+TEST_F(Ads, AnInterstitialHeldBackByThePacingIsLoadedOnceAndTheFlowGoesOn) {
+  Network().SetPacing({.gapSeconds = 60, .placementCaps = {}});
+  StartUnlocked();
+  for (int level = 0; level < 3; ++level) {
+    Tool().RequestDefault("LevelStart");
+    game.Run(1);
+  }
+  EXPECT_EQ(std::ranges::count_if(
+                Recorded("AD_Request"),
+                [](const std::string& request) {
+                  return request.find(ADDefine::inst().AD_UNIT_INT_NORMAL) != std::string::npos ||
+                         request.find(ADDefine::inst().AD_UNIT_INT_RESUME) != std::string::npos;
+                }),
+            1)
+      << "the interstitial, loaded at the start, is not asked for again";
+
+  Tool().ShowIntAd("LOBBY", Note("go on"));
+  game.RunFrames(1);
+  EXPECT_THAT(calls, ElementsAre("go on"));
+  EXPECT_FALSE(Network().Card());
+  game.Run(60);
+  Tool().ShowIntAd("LOBBY", Note("after the gap"));
+  game.RunFrames(1);
+  EXPECT_TRUE(Network().Card());
+}
+
 TEST_F(Ads, AnInterstitialTakesTheInputUntilItIsClosedAndReportsOnce) {
   StartUnlocked();
   Singleton<Input>().onTouch.Add({&game, [&] { calls.emplace_back("game touched"); }});

@@ -43,11 +43,12 @@ void HouseAds::Load(AdFormat format, const std::string& unit) {
 
 bool HouseAds::IsReady(AdFormat format, const std::string& unit,
                        const std::string& placement) const {
-  return SlotOf(format).loadedUnit == unit && !HeldBack(format) && !Capped(format, placement);
+  return SlotOf(format).loadedUnit == unit && !HeldBack(format, placement) &&
+         !Capped(format, placement);
 }
 
-bool HouseAds::HeldBack(AdFormat format) const {
-  return format == AdFormat::Interstitial &&
+bool HouseAds::HeldBack(AdFormat format, const std::string& placement) const {
+  return format == AdFormat::Interstitial && !placement.empty() &&
          engine::Time().unscaledNow < lastFullScreenEnd_ + pacing_.gapSeconds;
 }
 
@@ -105,14 +106,12 @@ void HouseAds::OnFrame() {
   }
 
   // Nothing loads behind a card: the game takes a loaded interstitial for the end of the last one.
-  // Nor is one filled while the pacing holds interstitials back, or the game would ask again and
-  // again.
+  // The pacing holds back shows, not loads: one that has loaded stays loaded through the gap, so
+  // that the game, which asks for a load whenever none is loaded, does not ask again and again.
   if (card_) return;
   std::vector<Request> due;
   std::erase_if(loads_, [&](const Request& load) {
-    if (engine::Time().unscaledNow < load.askedAt + kLoadSeconds || HeldBack(load.format)) {
-      return false;
-    }
+    if (engine::Time().unscaledNow < load.askedAt + kLoadSeconds) return false;
     due.push_back(load);
     return true;
   });

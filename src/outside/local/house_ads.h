@@ -65,8 +65,8 @@ class HouseAds final : public AdNetwork, public engine::Tracked {
   Slot& SlotOf(AdFormat format) { return slots_.at(static_cast<std::size_t>(format)); }
   const Slot& SlotOf(AdFormat format) const { return slots_.at(static_cast<std::size_t>(format)); }
 
-  // The pacing holds interstitials back for now, or at that placement.
-  bool HeldBack(AdFormat format) const;
+  // The pacing holds interstitials back from showing at a placement, for now or for the run.
+  bool HeldBack(AdFormat format, const std::string& placement) const;
   bool Capped(AdFormat format, const std::string& placement) const;
   void OnFrame();
   void FinishLoad(const Request& load);
