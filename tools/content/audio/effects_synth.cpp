@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/content/audio/music_filters.h"
+
 namespace content::effects {
 namespace {
 
@@ -18,38 +20,7 @@ constexpr double kShortestAttack = 0.001;
 constexpr int kFilterRefresh = 16;
 constexpr double kHighestCutoff = 0.45 * kSampleRate;
 constexpr double kButterworthQ = std::numbers::sqrt2 / 2;
-
-// A two-pole filter of the usual cookbook form.
-class Biquad {
- public:
-  enum class Kind : std::uint8_t { LowPass, HighPass };
-
-  void Tune(Kind kind, double cutoff) {
-    const double w = kTwoPi * std::min(cutoff, kHighestCutoff) / kSampleRate;
-    const double alpha = std::sin(w) / (2 * kButterworthQ);
-    const double c = std::cos(w);
-    const double a0 = 1 + alpha;
-    const double edge = kind == Kind::LowPass ? (1 - c) / 2 : (1 + c) / 2;
-    b0_ = edge / a0;
-    b1_ = (kind == Kind::LowPass ? 2 * edge : -2 * edge) / a0;
-    b2_ = b0_;
-    a1_ = -2 * c / a0;
-    a2_ = (1 - alpha) / a0;
-  }
-
-  double Step(double in) {
-    const double out = b0_ * in + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-    x2_ = x1_;
-    x1_ = in;
-    y2_ = y1_;
-    y1_ = out;
-    return out;
-  }
-
- private:
-  double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
-  double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
-};
+static_assert(kSampleRate == Stereo::kRate, "the filters are tuned at the music's rate");
 
 // Smooths the step of a square or a saw at the point `t` of its cycle, which advances by `dt`.
 double PolyBlep(double t, double dt) {
@@ -105,9 +76,10 @@ void AddVoice(const Voice& voice, std::uint32_t seed, std::vector<double>& mix) 
   const double length = voice.Length();
   const auto first = static_cast<std::size_t>(std::lround(voice.start * kSampleRate));
   const auto count = static_cast<std::size_t>(std::ceil(length * kSampleRate));
-  Biquad lowpass;
-  Biquad highpass;
-  if (voice.highpass > 0) highpass.Tune(Biquad::Kind::HighPass, voice.highpass);
+  Biquad lowpass{};
+  Biquad highpass{};
+  if (voice.highpass > 0)
+    highpass = HighPass(std::min(voice.highpass, kHighestCutoff), kButterworthQ);
   const double drive = 1 + 6 * voice.drive;
   double phase = 0;
   double modulatorPhase = 0;
@@ -142,12 +114,12 @@ void AddVoice(const Voice& voice, std::uint32_t seed, std::vector<double>& mix) 
     if (voice.lowpass > 0) {
       if (i % kFilterRefresh == 0) {
         const double end = voice.lowpassEnd > 0 ? voice.lowpassEnd : voice.lowpass;
-        lowpass.Tune(Biquad::Kind::LowPass,
-                     voice.lowpass * std::pow(end / voice.lowpass, t / length));
+        const double cutoff = voice.lowpass * std::pow(end / voice.lowpass, t / length);
+        lowpass.Retune(LowPass(std::min(cutoff, kHighestCutoff), kButterworthQ));
       }
-      sample = lowpass.Step(sample);
+      sample = lowpass(sample);
     }
-    if (voice.highpass > 0) sample = highpass.Step(sample);
+    if (voice.highpass > 0) sample = highpass(sample);
     sample *= Level(voice, t);
     if (voice.drive > 0) sample = std::tanh(drive * sample) / std::tanh(drive);
     mix[first + i] += voice.gain * sample;
@@ -169,11 +141,10 @@ std::vector<std::int16_t> Render(const Effect& effect) {
     AddVoice(effect.voices[i], static_cast<std::uint32_t>(i + 1), mix);
   }
 
-  Biquad offset;
-  offset.Tune(Biquad::Kind::HighPass, kOffsetCutoff);
+  Biquad offset = HighPass(kOffsetCutoff, kButterworthQ);
   double peak = 0;
   for (double& sample : mix) {
-    sample = offset.Step(sample);
+    sample = offset(sample);
     peak = std::max(peak, std::abs(sample));
   }
 

@@ -22,6 +22,15 @@ struct Biquad {
     y1 = y;
     return y;
   }
+
+  // Takes another filter's coefficients and keeps this one's state, for a cutoff that moves.
+  void Retune(const Biquad& to) {
+    b0 = to.b0;
+    b1 = to.b1;
+    b2 = to.b2;
+    a1 = to.a1;
+    a2 = to.a2;
+  }
 };
 
 inline Biquad HighPass(double hertz, double q) {
