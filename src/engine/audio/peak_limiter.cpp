@@ -35,36 +35,42 @@ PeakLimiter::PeakLimiter(double ceiling, double releaseSeconds, int rate)
 }
 
 void PeakLimiter::Process(std::span<float> samples) {
-  // Where no point between samples could reach the ceiling, none need be read.
-  float loudest = 0;
-  for (const auto& channel : recent_) {
-    for (const float sample : channel) loudest = std::max(loudest, std::abs(sample));
-  }
-  for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
-  const bool under = loudest * tapGain_ < ceiling_;
+  // A few frames at a time: where no point between their samples could reach the ceiling, none
+  // need be read, which is most of the time.
+  constexpr std::size_t kStretch = 2 * 32;
+  for (std::size_t from = 0; from + 1 < samples.size(); from += kStretch) {
+    const std::span<float> stretch =
+        samples.subspan(from, std::min(kStretch, samples.size() - from));
+    float loudest = 0;
+    for (const auto& channel : recent_) {
+      for (const float sample : channel) loudest = std::max(loudest, std::abs(sample));
+    }
+    for (const float sample : stretch) loudest = std::max(loudest, std::abs(sample));
+    const bool under = loudest * tapGain_ < ceiling_;
 
-  for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
-    const auto recentAt = static_cast<std::size_t>(frame_ % kWindow);
-    for (std::size_t channel = 0; channel < 2; ++channel) {
-      recent_[channel][recentAt] = recent_[channel][recentAt + kWindow] = samples[i + channel];
+    for (std::size_t i = 0; i + 1 < stretch.size(); i += 2) {
+      for (std::size_t channel = 0; channel < 2; ++channel) {
+        recent_[channel][recentAt_] = recent_[channel][recentAt_ + kWindow] = stretch[i + channel];
+      }
+      recentAt_ = recentAt_ + 1 == kWindow ? 0 : recentAt_ + 1;
+      const float peak = under ? 0 : PeakBehind();
+      const float gain = GainFor(peak > ceiling_ ? ceiling_ / peak : 1);
+      for (std::size_t channel = 0; channel < 2; ++channel) {
+        const float in = stretch[i + channel];
+        stretch[i + channel] = delayed_[delayedAt_ + channel] * gain;
+        delayed_[delayedAt_ + channel] = in;
+      }
+      delayedAt_ = delayedAt_ + 2 == delayed_.size() ? 0 : delayedAt_ + 2;
+      ++frame_;
     }
-    const float peak = under ? 0 : PeakBehind();
-    const float gain = GainFor(peak > ceiling_ ? ceiling_ / peak : 1);
-    const auto delayedAt = static_cast<std::size_t>(2 * (frame_ % kDelayFrames));
-    for (std::size_t channel = 0; channel < 2; ++channel) {
-      const float in = samples[i + channel];
-      samples[i + channel] = delayed_[delayedAt + channel] * gain;
-      delayed_[delayedAt + channel] = in;
-    }
-    ++frame_;
   }
 }
 
 float PeakLimiter::PeakBehind() const {
-  const auto first = static_cast<std::size_t>(frame_ % kWindow) + 1;
   float peak = 0;
   for (const auto& channel : recent_) {
-    const float* window = channel.data() + first;
+    // The oldest of the window is where the next sample goes.
+    const float* window = channel.data() + recentAt_;
     peak = std::max(peak, std::abs(window[kTapsEachSide - 1]));
     for (const auto& taps : taps_) {
       float point = 0;
@@ -76,6 +82,13 @@ float PeakLimiter::PeakBehind() const {
 }
 
 float PeakLimiter::GainFor(float needed) {
+  // Nothing is needed or held anywhere in the look-ahead, which is most of the time.
+  if (needed == 1 && held_ == 1 && heldUnder_ == 0 && lowest_[lowestFirst_].gain == 1) {
+    lowest_[lowestFirst_] = {frame_, 1};
+    lowestCount_ = 1;
+    return 1;
+  }
+
   // The lowest need from here to the end of the look-ahead: each frame stays until a lower need
   // comes after it or it falls out of the look-ahead.
   const std::size_t capacity = lowest_.size();

@@ -46,10 +46,13 @@ class PeakLimiter {
   std::array<std::array<float, kWindow>, kPhases> taps_{};
 
   std::int64_t frame_ = 0;
-  // The last `kWindow` samples of each channel, written twice so that each window lies in one run.
+  // The last `kWindow` samples of each channel, written twice so that each window lies in one run,
+  // and where the next goes.
   std::array<std::array<float, 2 * kWindow>, 2> recent_{};
-  // The frames on their way out.
+  std::size_t recentAt_ = 0;
+  // The frames on their way out, and the oldest of them.
   std::vector<float> delayed_;
+  std::size_t delayedAt_ = 0;
 
   // The gains the frames within the look-ahead need, lowest first, each from its frame on.
   struct Need {

@@ -289,9 +289,9 @@ void SoundMix::Mix(std::int16_t* out, int frames) {
   std::erase_if(tracks_, [](const std::shared_ptr<Track>& track) { return track->ended; });
   limiter_.Process(sum_);
   for (std::size_t at = 0; at < samples; ++at) {
-    out[at] = static_cast<std::int16_t>(std::clamp(std::lround(sum_[at] * kFullScale),
-                                                   long{std::numeric_limits<std::int16_t>::min()},
-                                                   long{std::numeric_limits<std::int16_t>::max()}));
+    // Rounded to the nearest, away from zero at halves.
+    const float sample = std::clamp(sum_[at] * kFullScale, -kFullScale, kFullScale - 1);
+    out[at] = static_cast<std::int16_t>(sample + (sample < 0 ? -0.5f : 0.5f));
   }
 }
 
