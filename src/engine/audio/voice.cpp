@@ -16,11 +16,10 @@ namespace engine {
 namespace {
 
 constexpr int kBufferFrames = 1024;
-constexpr int kMostVoices = 32;
-// Effects are made to peak at -3 dB and overlap often (a jump, a throw and a hit in one moment),
-// and the mixer adds them to the music with saturation: half their volume keeps such a moment under
-// full scale while they stay well above the music.
-constexpr int kEffectsVolume = MIX_MAX_VOLUME / 2;
+// Effects are made to peak at -3 dB and overlap often (a jump, a throw and a hit in one moment):
+// at half their volume they stay well above the music, and the mix's limiter holds the moments
+// where many meet.
+constexpr float kEffectsVolume = 0.5f;
 constexpr float kLowestPitch = 0.1f;
 
 // The decoded clip played at another speed, each frame read between its two neighbours.
@@ -54,9 +53,7 @@ class AudioDevice {
     open_ = started_ && Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixSpeakers, kBufferFrames,
                                             nullptr, 0) == 0;
     if (open_) {
-      Mix_AllocateChannels(kMostVoices);
-      Mix_MasterVolume(kEffectsVolume);
-      music.emplace();
+      mix.emplace();
     } else {
       LogWarning(fmt::format("There is no sound: {}", SDL_GetError()));
     }
@@ -64,14 +61,14 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice() {
-    music.reset();
+    mix.reset();
     if (open_) Mix_CloseAudio();
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   bool Open() const { return open_; }
 
-  std::optional<MusicMix> music;
+  std::optional<SoundMix> mix;
 
  private:
   bool started_ = false;
@@ -88,49 +85,37 @@ struct SharedDevice {
 }  // namespace
 
 Voice::Voice(const AudioClip& clip, bool loop, float pitch, float volume)
-    : device_(Singleton<SharedDevice>().device) {
+    : device_(Singleton<SharedDevice>().device), scale_(kEffectsVolume) {
   if (!device_->Open()) return;
   samples_ = clip.Decoded();
   if (pitch != 1 && !samples_->empty()) {
     samples_ = std::make_shared<const std::vector<std::int16_t>>(Resampled(*samples_, pitch));
   }
-  if (!samples_->empty()) {
-    // The mixer only reads the samples.
-    chunk_ = Mix_QuickLoad_RAW(const_cast<Uint8*>(reinterpret_cast<const Uint8*>(samples_->data())),
-                               static_cast<Uint32>(std::span(*samples_).size_bytes()));
+  if (samples_->empty()) {
+    LogWarning(fmt::format("Cannot play \"{}\": {}", clip.name, SDL_GetError()));
+    return;
   }
-  if (chunk_) {
-    SetVolume(volume);
-    channel_ = Mix_PlayChannel(-1, chunk_, loop ? -1 : 0);
-  }
-  if (channel_ < 0) LogWarning(fmt::format("Cannot play \"{}\": {}", clip.name, SDL_GetError()));
+  track_ = device_->mix->Start(samples_, loop, Clamp01(volume) * scale_);
+  if (!track_) LogWarning(fmt::format("Cannot play \"{}\": too many sounds at once", clip.name));
 }
 
 Voice::Voice(Asset<AudioClip> clip, bool loop, float volume, float fadeSeconds)
     : device_(Singleton<SharedDevice>().device) {
-  if (device_->Open()) track_ = device_->music->Start(std::move(clip), loop, volume, fadeSeconds);
+  if (device_->Open()) track_ = device_->mix->Start(std::move(clip), loop, volume, fadeSeconds);
 }
 
 Voice::~Voice() {
-  // Which also silences it.
-  if (chunk_) Mix_FreeChunk(chunk_);
-  if (track_) device_->music->Release(*track_);
+  if (track_) device_->mix->Release(*track_);
 }
 
-// A channel that fell silent may have gone to another voice.
-bool Voice::Over() const {
-  if (track_) return device_->music->Over(*track_);
-  return channel_ < 0 || !Mix_Playing(channel_) || Mix_GetChunk(channel_) != chunk_;
-}
+bool Voice::Over() const { return !track_ || device_->mix->Over(*track_); }
 
 void Voice::SetVolume(float volume) {
-  if (track_) device_->music->SetVolume(*track_, Clamp01(volume));
-  if (chunk_) Mix_VolumeChunk(chunk_, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
+  if (track_) device_->mix->SetVolume(*track_, Clamp01(volume) * scale_);
 }
 
 void Voice::SetPaused(bool paused) {
-  if (track_) device_->music->SetPaused(*track_, paused);
-  if (chunk_ && !Over()) paused ? Mix_Pause(channel_) : Mix_Resume(channel_);
+  if (track_) device_->mix->SetPaused(*track_, paused);
 }
 
 double Voice::Seconds() const {
@@ -139,7 +124,7 @@ double Voice::Seconds() const {
 
 MixCost Voice::Cost() {
   const auto& device = Singleton<SharedDevice>().device;
-  return device->music ? device->music->Cost() : MixCost{};
+  return device->mix ? device->mix->Cost() : MixCost{};
 }
 
 }  // namespace engine

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/music_mix.h"
-
-struct Mix_Chunk;
+#include "engine/audio/sound_mix.h"
 
 namespace engine {
 
@@ -38,9 +36,9 @@ class Voice {
  private:
   std::shared_ptr<AudioDevice> device_;
   std::shared_ptr<const std::vector<std::int16_t>> samples_;
-  Mix_Chunk* chunk_ = nullptr;
-  int channel_ = -1;
-  std::shared_ptr<MusicMix::Track> track_;
+  // What a volume is multiplied by in the mix.
+  float scale_ = 1;
+  std::shared_ptr<SoundMix::Track> track_;
 };
 
 }  // namespace engine

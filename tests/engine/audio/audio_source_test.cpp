@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/audio/sound_mix.h"
 #include "engine/scene/object.h"
 #include "tests/support/hum.h"
 #include "tests/support/test_engine.h"
@@ -18,6 +20,15 @@ namespace {
 bool FallsSilent(const AudioSource& source) {
   for (int wait = 0; wait < 2000 && source.IsPlaying(); ++wait) usleep(5000);
   return !source.IsPlaying();
+}
+
+// Reads the recording once the device has closed.
+std::vector<std::int16_t> Recorded(TestEngine& engine, const std::string& recording) {
+  engine.Restart();
+  const std::string bytes = ReadFile(recording).value_or("");
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
 }
 
 class AudioSourceTest : public testing::Test {
@@ -86,13 +97,16 @@ TEST_F(AudioSourceTest, AnEffectStartsOnceAFrameAndSoundsAtMostThreeTimesOver) {
   }
 }
 
-// Reads the recording once the device has closed.
-std::vector<std::int16_t> Recorded(TestEngine& engine, const std::string& recording) {
-  engine.Restart();
-  const std::string bytes = ReadFile(recording).value_or("");
-  std::vector<std::int16_t> samples(bytes.size() / 2);
-  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-  return samples;
+TEST_F(AudioSourceTest, EffectsPilingUpAtFullVolumeAreHeldUnderTheCeilingNotClipped) {
+  // Five loud effects at once would add up to twice full scale.
+  for (const char* name : {"a", "b", "c", "d", "e"}) source->PlayOnce(*Tone(name, 8820, 0x7000));
+  ASSERT_TRUE(FallsSilent(*source));
+  const std::vector<std::int16_t> samples = Recorded(engine, recording);
+
+  const int ceiling = static_cast<int>(std::lround(32768 * std::pow(10, kMixCeiling / 20)));
+  const auto peak = std::ranges::max(samples, {}, [](std::int16_t s) { return std::abs(s); });
+  EXPECT_LE(std::abs(peak), ceiling);
+  EXPECT_GT(std::abs(peak), ceiling * 9 / 10) << "held, not silenced";
 }
 
 TEST_F(AudioSourceTest, StreamedMusicLoopsAndCrossFadesOverItsWholeFadeTimeAtAnyVolume) {

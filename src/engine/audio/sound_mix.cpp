@@ -1,4 +1,4 @@
-#include "engine/audio/music_mix.h"
+#include "engine/audio/sound_mix.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,6 +18,9 @@ namespace {
 
 // A pause or a resume fades this fast, so that it does not click.
 constexpr float kPauseSeconds = 0.02f;
+// How long the limiter takes to let go after a peak: slow enough not to be heard.
+constexpr double kLimiterReleaseSeconds = 0.15;
+constexpr float kFullScale = 32768;
 
 std::int64_t NowInNanoseconds() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -140,18 +143,18 @@ float Approach(float value, float target, float step) {
   return value < target ? std::min(value + step, target) : std::max(value - step, target);
 }
 
-void MixMusicCall(void* mix, Uint8* stream, int bytes) {
-  static_cast<MusicMix*>(mix)->MixMusic(reinterpret_cast<std::int16_t*>(stream),
-                                        bytes / (kMixSpeakers * 2));
+void MixCall(void* mix, Uint8* stream, int bytes) {
+  static_cast<SoundMix*>(mix)->Mix(reinterpret_cast<std::int16_t*>(stream),
+                                   bytes / (kMixSpeakers * 2));
 }
 
 void MixEndedCall(void* mix, Uint8* /*stream*/, int /*bytes*/) {
-  static_cast<MusicMix*>(mix)->MixEnded();
+  static_cast<SoundMix*>(mix)->MixEnded();
 }
 
 }  // namespace
 
-struct MusicMix::Track {
+struct SoundMix::Track {
   Asset<AudioClip> clip;
   std::unique_ptr<Decoder> decoder;
   bool loop = false;
@@ -168,17 +171,17 @@ struct MusicMix::Track {
   bool ended = false;
 };
 
-MusicMix::MusicMix() {
-  Mix_HookMusic(&MixMusicCall, this);
+SoundMix::SoundMix() : limiter_(kMixCeiling, kLimiterReleaseSeconds, kMixRate) {
+  Mix_HookMusic(&MixCall, this);
   Mix_SetPostMix(&MixEndedCall, this);
 }
 
-MusicMix::~MusicMix() {
+SoundMix::~SoundMix() {
   Mix_SetPostMix(nullptr, nullptr);
   Mix_HookMusic(nullptr, nullptr);
 }
 
-std::shared_ptr<MusicMix::Track> MusicMix::Start(Asset<AudioClip> clip, bool loop, float volume,
+std::shared_ptr<SoundMix::Track> SoundMix::Start(Asset<AudioClip> clip, bool loop, float volume,
                                                  float fadeSeconds) {
   auto track = std::make_shared<Track>();
   if (clip->IsOgg()) {
@@ -206,36 +209,51 @@ std::shared_ptr<MusicMix::Track> MusicMix::Start(Asset<AudioClip> clip, bool loo
   return track;
 }
 
-void MusicMix::SetVolume(Track& track, float volume) {
+std::shared_ptr<SoundMix::Track> SoundMix::Start(
+    std::shared_ptr<const std::vector<std::int16_t>> frames, bool loop, float volume) {
+  auto track = std::make_shared<Track>();
+  track->decoder = std::make_unique<WholeDecoder>(std::move(frames));
+  track->loop = loop;
+  track->volume = track->gain = volume;
+  const std::scoped_lock lock(mutex_);
+  if (tracks_.size() >= kMostTracks) return nullptr;
+  tracks_.push_back(track);
+  return track;
+}
+
+void SoundMix::SetVolume(Track& track, float volume) {
   const std::scoped_lock lock(mutex_);
   track.volume = volume;
 }
 
-void MusicMix::SetPaused(Track& track, bool paused) {
+void SoundMix::SetPaused(Track& track, bool paused) {
   const std::scoped_lock lock(mutex_);
   track.paused = paused;
 }
 
-void MusicMix::Release(Track& track) {
+void SoundMix::Release(Track& track) {
   const std::scoped_lock lock(mutex_);
   track.released = true;
 }
 
-bool MusicMix::Over(const Track& track) {
+bool SoundMix::Over(const Track& track) {
   const std::scoped_lock lock(mutex_);
   return track.ended;
 }
 
-MixCost MusicMix::Cost() const {
+MixCost SoundMix::Cost() const {
   return {static_cast<double>(mixNanoseconds_) * 1e-9,
           static_cast<double>(mixedFrames_) / kMixRate};
 }
 
-void MusicMix::MixMusic(std::int16_t* out, int frames) {
+void SoundMix::Mix(std::int16_t* out, int frames) {
   mixStartedAt_ = NowInNanoseconds();
   mixedFrames_ += frames;
   const std::scoped_lock lock(mutex_);
-  decoded_.resize(static_cast<std::size_t>(frames) * kMixSpeakers);
+  const auto samples = static_cast<std::size_t>(frames) * kMixSpeakers;
+  decoded_.resize(samples);
+  sum_.assign(samples, 0);
+  for (std::size_t at = 0; at < samples; ++at) sum_[at] = static_cast<float>(out[at]) / kFullScale;
   constexpr float kPauseStep = 1 / (kPauseSeconds * kMixRate);
   for (const std::shared_ptr<Track>& track : tracks_) {
     Track& t = *track;
@@ -260,20 +278,23 @@ void MusicMix::MixMusic(std::int16_t* out, int frames) {
     for (int frame = 0; frame < got; ++frame) {
       t.gain = Approach(t.gain, target, t.fadeStep);
       t.pauseGain = Approach(t.pauseGain, t.paused ? 0 : 1, kPauseStep);
-      const float gain = t.gain * t.pauseGain;
+      const float gain = t.gain * t.pauseGain / kFullScale;
       for (int speaker = 0; speaker < kMixSpeakers; ++speaker) {
         const std::size_t at = static_cast<std::size_t>(frame) * kMixSpeakers + speaker;
-        const float mixed = static_cast<float>(out[at]) + static_cast<float>(decoded_[at]) * gain;
-        out[at] = static_cast<std::int16_t>(
-            std::clamp(mixed, static_cast<float>(std::numeric_limits<std::int16_t>::min()),
-                       static_cast<float>(std::numeric_limits<std::int16_t>::max())));
+        sum_[at] += static_cast<float>(decoded_[at]) * gain;
       }
     }
     if (got < frames || (t.released && t.gain == 0)) t.ended = true;
   }
   std::erase_if(tracks_, [](const std::shared_ptr<Track>& track) { return track->ended; });
+  limiter_.Process(sum_);
+  for (std::size_t at = 0; at < samples; ++at) {
+    // Rounded to the nearest, away from zero at halves.
+    const float sample = std::clamp(sum_[at] * kFullScale, -kFullScale, kFullScale - 1);
+    out[at] = static_cast<std::int16_t>(sample + (sample < 0 ? -0.5f : 0.5f));
+  }
 }
 
-void MusicMix::MixEnded() { mixNanoseconds_ += NowInNanoseconds() - mixStartedAt_; }
+void SoundMix::MixEnded() { mixNanoseconds_ += NowInNanoseconds() - mixStartedAt_; }
 
 }  // namespace engine
