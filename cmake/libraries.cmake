@@ -13,6 +13,13 @@ function(quib_plain_library name)
 endfunction()
 
 quib_pkg_config(curl libcurl)
+# The web client loads libcurl itself on its first request, so the program is not linked to it.
+add_library(lib::curl_headers INTERFACE IMPORTED)
+target_include_directories(lib::curl_headers INTERFACE
+  $<TARGET_PROPERTY:PkgConfig::curl,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_options(lib::curl_headers INTERFACE
+  $<TARGET_PROPERTY:PkgConfig::curl,INTERFACE_COMPILE_OPTIONS>)
+target_link_libraries(lib::curl_headers INTERFACE ${CMAKE_DL_LIBS})
 quib_pkg_config(fmt fmt)
 quib_pkg_config(json nlohmann_json)
 quib_pkg_config(png libpng)

@@ -1,5 +1,6 @@
 // The bootstrap of the first scene.
 
+#include "data/lang/lang_proxy.h"
 #include "engine/core/log.h"
 #include "engine/host/preferences.h"
 #include "engine/render/compositor.h"
@@ -28,8 +29,9 @@ class AppInit final : public Component {
     Singleton<LogStream>().onLine.Add(&HandleException);
     StartRoutine(WaitInit());
     // Read while the bootstrap waits: the loading screen's first picture would otherwise decode
-    // its pages all at once, and frames would come late.
+    // its pages all at once, and its first frame read the texts too, and frames would come late.
     Singleton<Compositor>().Foresee(kLoadingScreenArt);
+    StartRoutine(ReadTexts());
   }
 
   void OnApplicationPause(bool paused) override {
@@ -70,6 +72,12 @@ class AppInit final : public Component {
     co_await Seconds{kWaitSeconds};
     ThirdSDK::InitSdk(THIRD_SDK_TYPE::TST_FIREBASE);
     LoadPreload();
+  }
+
+  // A frame later than the pictures, which have begun on their threads by then.
+  static Routine ReadTexts() {
+    co_await NextFrame{};
+    LangProxy::inst();
   }
 
   void LoadPreload() {

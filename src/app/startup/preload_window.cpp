@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/startup/template_loader.h"
+#include "engine/render/compositor.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widget_tweens.h"
 #include "framework/assets/asset_cache.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr float kPercentOfAHalf = 50;
 constexpr float kCacheShare = 0.2f;
 constexpr float kTemplateShare = 0.2f;
+// What the home window shows first: read while this screen runs, so that it opens on time.
+const std::vector<std::string> kHomeArt = {"ui/icons", "actors/fennec"};
 
 void LetThePoolCopyFromTheCache() {
   SceneObjectPool::GetSingleton().getPrefab = [](const std::string& key) {
@@ -42,6 +45,7 @@ void PreloadWindow::OnShown() {
   SkinnedWindow::OnShown();
   WindowManager::CloseAllWindowWithout({WindowId::PRELOAD});
   ui_->logo->visible = false;
+  Singleton<Compositor>().Foresee(kHomeArt);
   SetProgressBar(0, false);
   resProgress_ = kCacheShare;
   CheckProgress(true, {this, &PreloadWindow::PreloadCache});

@@ -1,5 +1,11 @@
 #include "app/startup/template_loader.h"
 
+#include <chrono>
+#include <future>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "data/config/template_data.h"
 #include "engine/core/log.h"
 #include "framework/core/loom.h"
@@ -15,6 +21,8 @@ constexpr std::size_t templateCnt = TemplateData::_lstTemplateName.size();
 struct TemplateRun {
   std::size_t loadedCnt = 0;
   Delegate<float> onProgress;
+  // What became of the parses under way, in the order they began: a fault, or nothing.
+  std::vector<std::future<std::string>> parses;
 };
 
 void CountTemplate(const std::string& fault) {
@@ -28,16 +36,36 @@ void ParseOnWorker(const Parser& parse, const Asset<TextAsset>& asset) {
     CountTemplate("");
     return;
   }
-  Loom& loom = Loom::Current();
-  loom.RunAsync([&loom, parse, text = asset->text] {
+  auto result = std::make_shared<std::promise<std::string>>();
+  Singleton<TemplateRun>().parses.push_back(result->get_future());
+  Loom::Current().RunAsync([result, parse, text = asset->text] {
     std::string fault;
     try {
       parse(text);
     } catch (const std::exception& error) {
       fault = error.what();
+    } catch (...) {
+      fault = "a template could not be parsed";
     }
-    loom.QueueOnMainThread([fault] { CountTemplate(fault); });
+    result->set_value(fault);
   });
+}
+
+// A parse takes a moment, so it is counted in the frame whose load began it: handed back through
+// the next frame's queue, the last one would keep the screen waiting a frame more. A long one is
+// left for a later frame, except on a virtual clock, where a run must not depend on how fast the
+// workers are.
+void CountParsed(TemplateRun& run) {
+  constexpr auto kLongestWait = std::chrono::milliseconds(4);
+  std::vector<std::future<std::string>> running;
+  for (std::future<std::string>& parse : std::exchange(run.parses, {})) {
+    if (WallClock().IsVirtual() || parse.wait_for(kLongestWait) == std::future_status::ready) {
+      CountTemplate(parse.get());
+    } else {
+      running.push_back(std::move(parse));
+    }
+  }
+  run.parses = std::move(running);
 }
 
 }  // namespace
@@ -52,7 +80,11 @@ Routine LoadMapTemplates(Delegate<float> onProgress, Action onComplete) {
         Unowned([parse = parsers[i]](const Asset<TextAsset>& a) { ParseOnWorker(parse, a); }),
         Res::GROUP_COMMON);
   }
-  while (run.loadedCnt < templateCnt) co_await NextFrame{};
+  while (true) {
+    CountParsed(run);
+    if (run.loadedCnt >= templateCnt) break;
+    co_await NextFrame{};
+  }
   onComplete();
 }
 

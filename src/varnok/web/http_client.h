@@ -31,6 +31,8 @@ struct WebRequest {
   bool Failed() const { return !error.empty(); }
 };
 
+struct Curl;
+
 // Runs http and https transfers without blocking. Certificates are verified.
 class HttpClient {
  public:
@@ -41,7 +43,8 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // False, and `done` never runs, for any other scheme or a header with a line break.
+  // False, and `done` never runs, for any other scheme, a header with a line break, or when the
+  // web library cannot be loaded.
   bool Start(WebRequest request, Completion done);
   // Advances the transfers and runs the completions of those that have ended.
   void Poll();
@@ -49,7 +52,8 @@ class HttpClient {
  private:
   struct Transfer;
 
-  void* multi_;
+  const Curl* curl_;
+  void* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
