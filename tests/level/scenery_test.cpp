@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
@@ -44,6 +47,43 @@ TEST(Backdrop, CoversAWideViewAtOnceWhereverTheCameraJumps) {
       EXPECT_TRUE(CoversView(*layer)) << layer->GetObject().name << " at " << column;
     }
     EXPECT_GE(rolling, 3);
+  }
+}
+
+// What moves the camera after the layers' frame hooks, as the window that starts a level does: in
+// its first frame it puts the main camera far off, then sends what the game sends then.
+class CameraJump final : public Component {
+ public:
+  explicit CameraJump(std::function<void()> announce) : announce_(std::move(announce)) {}
+
+ private:
+  void OnFrame() override {
+    if (std::exchange(done_, true)) return;
+    Camera::Main()->GetObject().SetPosition({40, -12});
+    announce_();
+  }
+
+  std::function<void()> announce_;
+  bool done_ = false;
+};
+
+TEST(Backdrop, LayerStandsInPlaceInTheFrameTheCameraJumps) {
+  const std::pair<const char*, std::function<void()>> jumps[] = {
+      {"onto the hero as the level starts", [] { Message::Send(MsgType::LEVEL_INITIALIZED); }},
+      {"onto a revived hero", [] { MsgCameraAction::inst().Send(MsgSubType::CAMERA_ACTIVE); }},
+  };
+  for (const auto& [jump, announce] : jumps) {
+    TestEngine engine;
+    Object::Create("camera").Add<Camera>().GetObject().SetLocalZ(Camera::kStandardZ);
+    Object& layer = TestEngine::Make(R"({"components": {"BackgroundParallax": {
+      "sortingOrder": 13, "layerOffice": 0.05, "parallaxScale": [-1, -1.277]}}})");
+    engine.RunFrames(1);
+    Object::Create("jump").Add<CameraJump>(announce);
+    engine.RunFrames(1);
+    const Vec2 drawn = layer.DrawnWorld().origin;
+    engine.RunFrames(1);
+    EXPECT_LT(Distance(drawn, layer.DrawnWorld().origin), 1e-4f) << jump;
+    EXPECT_NEAR(drawn.x, 0.65f * 40, 1e-3f) << jump;
   }
 }
 

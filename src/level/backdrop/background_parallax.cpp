@@ -56,7 +56,10 @@ void BackgroundParallax::OnFirstFrame() {
   CollectRow();
   if (!parentName.empty()) UpdateParent::Add(GetObject(), parentName);
   Init();
-  // The camera may jump to a revived hero after this frame's hooks have run.
+  // The camera jumps after the frame's hooks have run: onto the hero when the level starts, and
+  // onto a revived or transferred hero. Follow it before that frame is drawn; its controller has
+  // been listening since before this layer was made, so the camera has moved by then.
+  Message::AddListener(MsgType::LEVEL_INITIALIZED, {this, &BackgroundParallax::Follow});
   Message::AddListener(MsgType::CAMERA_ACTION, {this, &BackgroundParallax::Follow});
 }
 
