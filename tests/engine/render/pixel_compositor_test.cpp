@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "engine/render/fonts.h"
 #include "engine/render/sdl/sdl_canvas.h"
@@ -152,6 +153,105 @@ TEST(PixelCompositor, DrawsAPageReadAheadAsOneReadOnDemand) {
   EXPECT_EQ(CountUnlike(ahead.bySdl, onDemand.bySdl, 0), 0);
   const Pictures blank = DrawBoth([](Canvas&) {});
   EXPECT_GT(CountUnlike(ahead.composited, blank.composited, kRounding), 5000);
+}
+
+// The compositor's own loops lay copies by whole pixels and turned pictures to the library's
+// pixels: moved, clipped, blended, faded and tinted; turned, mirrored, scaled and off the edge.
+TEST(PixelCompositor, OwnLoopsLayTheLibrarysPixels) {
+  struct Case {
+    const char* what;
+    SDL_Rect source;
+    PixelCompositor::Placing placing;
+    SDL_Color color;
+    SDL_BlendMode blend;
+  };
+  const Case cases[] = {
+      {"opaque move",
+       {3, 5, 50, 40},
+       {{100, 80}, {50, 0}, {0, 40}},
+       {255, 255, 255, 255},
+       SDL_BLENDMODE_NONE},
+      {"blended move, off the left and top",
+       {0, 0, 61, 47},
+       {{-20, -9}, {61, 0}, {0, 47}},
+       {255, 255, 255, 255},
+       SDL_BLENDMODE_BLEND},
+      {"faded move",
+       {7, 2, 13, 9},
+       {{600, 300}, {13, 0}, {0, 9}},
+       {255, 255, 255, 100},
+       SDL_BLENDMODE_BLEND},
+      {"tinted move, off the right",
+       {0, 0, 64, 48},
+       {{610, 330}, {64, 0}, {0, 48}},
+       {200, 90, 30, 180},
+       SDL_BLENDMODE_BLEND},
+      {"turned",
+       {0, 0, 64, 48},
+       {{300, 40}, {55.4f, 32}, {-24, 41.6f}},
+       {255, 255, 255, 255},
+       SDL_BLENDMODE_BLEND},
+      {"turned opaque, scaled",
+       {4, 4, 30, 20},
+       {{200.3f, 200.7f}, {20, -80}, {50, 12.5f}},
+       {255, 255, 255, 255},
+       SDL_BLENDMODE_NONE},
+      {"mirrored, tinted and faded",
+       {0, 0, 64, 48},
+       {{400, 100}, {-60, 21}, {-15, -44}},
+       {120, 255, 60, 140},
+       SDL_BLENDMODE_BLEND},
+      {"turned off the bottom left",
+       {10, 0, 40, 48},
+       {{30, 280}, {70, 70}, {-48, 48}},
+       {255, 255, 255, 255},
+       SDL_BLENDMODE_BLEND},
+      {"a quarter turn",
+       {0, 0, 64, 48},
+       {{150, 150}, {0, 64}, {-48, 0}},
+       {255, 255, 255, 255},
+       SDL_BLENDMODE_BLEND},
+  };
+  // A picture with clear, opaque and see-through runs, its colours multiplied by their opacity.
+  std::mt19937 random(7);
+  std::vector<Uint32> texels(64 * 48);
+  for (Uint32& texel : texels) {
+    const Uint32 run = random() % 4;
+    const Uint32 alpha = run == 0 ? 0 : run == 1 ? 255 : random() % 256;
+    const auto channel = [&] { return (random() % 256) * alpha / 255; };
+    texel = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+  }
+  const PixelCompositor::Pixels pixels{texels.data(), 64, 48, 64 * 4};
+  const SDL_Rect clip{0, 0, kWidth, kHeight};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Uint32> laid[2];
+    for (const bool ownLoops : {false, true}) {
+      const SdlPtr<SDL_Surface> target =
+          Own(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888), "no");
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) PixelRow(*target, y)[x] = 0xff000000 | (x * 7 + y * 3);
+      }
+      PixelCompositor compositor(ownLoops);
+      compositor.Begin(target.get());
+      compositor.Place(pixels, c.source, c.placing, clip, c.color, c.blend);
+      compositor.End();
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+          laid[ownLoops].push_back(PixelRow(*target, y)[x] & 0xffffff);
+      }
+    }
+    int unlike = 0;
+    int changed = 0;
+    for (size_t at = 0; at < laid[0].size(); ++at) {
+      unlike += laid[0][at] != laid[1][at] ? 1 : 0;
+      const auto x = static_cast<Uint32>(at % kWidth);
+      const auto y = static_cast<Uint32>(at / kWidth);
+      changed += laid[0][at] != ((x * 7 + y * 3) & 0xffffff) ? 1 : 0;
+    }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_GT(changed, 50);
+  }
 }
 
 }  // namespace

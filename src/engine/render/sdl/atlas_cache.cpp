@@ -39,7 +39,23 @@ size_t DecodedBytes(const std::string& file) {
   return sizeof(Uint32) * number(kSizeAt) * number(kSizeAt + 4);
 }
 
+#ifdef __GLIBC__
+// Bytes from which a block of memory gets a mapping of its own. A page's picture, and on OpenGL
+// drawn by the processor its texture too, is a large block that comes and goes as the pages in
+// use change. By default the allocator raises this to the size of each such block freed, and so
+// keeps the later ones in its heap, whose memory mostly stays with the process; with a fixed
+// threshold each goes back to the system as it is freed.
+constexpr int kOwnMappingFrom = 1 << 20;
+#endif
+
 }  // namespace
+
+AtlasCache::AtlasCache(SDL_Renderer* renderer, size_t budgetBytes, bool premultiplied)
+    : renderer_(renderer), budgetBytes_(budgetBytes), premultiplied_(premultiplied) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
 
 const AtlasCache::Page& AtlasCache::Get(const std::string& page, int density, bool greyed,
                                         bool asItIs) {

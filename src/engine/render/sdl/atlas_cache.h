@@ -28,8 +28,7 @@ class AtlasCache {
 
   // Premultiplied, the pages are streaming textures whose colours are multiplied by their
   // opacity, for the compositor to read; each is also had as it is, for SDL to draw.
-  AtlasCache(SDL_Renderer* renderer, size_t budgetBytes, bool premultiplied)
-      : renderer_(renderer), budgetBytes_(budgetBytes), premultiplied_(premultiplied) {}
+  AtlasCache(SDL_Renderer* renderer, size_t budgetBytes, bool premultiplied);
 
   // `density` is 1 or 2 texels to a design pixel. `asItIs` asks for the colours as they are, where
   // the pages are premultiplied.

@@ -155,19 +155,37 @@ void DrawQueue::Push(Step step) {
   steps_.push_back(step);
 }
 
-// From the front back, so that each step meets the cover of all that is drawn after it.
+// From the front back, so that each step meets the cover of all that is drawn after it. The covers
+// of opaque steps that abut on the same rows, such as a row of tiles, are added as one.
 void DrawQueue::DropHidden() {
   covers_.assign(static_cast<size_t>(std::max(window_.h, 0)), {});
+  SDL_Rect pending{};
+  const auto addPending = [&] {
+    AddCover(pending);
+    pending = {};
+  };
+  // Beside the pending cover on its rows, and so neither covering nor covered by it.
+  const auto besidePending = [&](const SDL_Rect& area) {
+    return pending.w > 0 && area.y == pending.y && area.h == pending.h &&
+           (area.x + area.w == pending.x || pending.x + pending.w == area.x);
+  };
   auto rectangle = rectangles_.rbegin();
   for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
     const auto index = static_cast<int>(steps_.rend() - step) - 1;
     for (; rectangle != rectangles_.rend() && rectangle->step == index; ++rectangle) {
+      addPending();
       Uncover(*step, *rectangle);
     }
     if (step->kind != Kind::Copy && step->kind != Kind::Fill) continue;
+    if (!besidePending(Overlap(Overlap(step->area, step->clip), window_))) addPending();
     Uncover(*step);
-    if (!step->hidden && step->blend == SDL_BLENDMODE_NONE) {
-      AddCover(Overlap(Overlap(step->area, step->clip), window_));
+    if (step->hidden || step->blend != SDL_BLENDMODE_NONE) continue;
+    const SDL_Rect covered = Overlap(Overlap(step->area, step->clip), window_);
+    if (besidePending(covered)) {
+      pending = {std::min(pending.x, covered.x), pending.y, pending.w + covered.w, pending.h};
+    } else {
+      addPending();
+      pending = covered;
     }
   }
 }

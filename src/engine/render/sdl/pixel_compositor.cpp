@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "engine/render/sdl/handles.h"
+#include "engine/render/sdl/pixel_loops.h"
 
 namespace engine {
 namespace {
@@ -74,6 +76,11 @@ Uint8 Faded(Uint8 channel, Uint8 alpha) {
 }
 
 bool IsWhole(float value) { return value == std::floor(value); }
+
+// Bytes the processor reads from memory at once, and the rows of a picture asked for before they
+// are laid.
+constexpr size_t kCacheLine = 64;
+constexpr int kRowsAhead = 4;
 
 // Window rows of a band of a turned picture's bounds.
 constexpr int kBandRows = 16;
@@ -140,25 +147,20 @@ bool IsMove(const SDL_Rect& source, const PixelCompositor::Placing& placing) {
          IsWhole(placing.corner.y);
 }
 
-// Points `image`, `width` by `height` texels, at the window so that its texels fall as `placing`
-// says; where it only moves them by whole pixels, gives that move instead.
-bool Aim(pixman_image_t* image, int width, int height, const PixelCompositor::Placing& placing,
-         SDL_Point& move) {
+// From window pixels to the texels of a picture `width` by `height` texels laid as `placing`
+// says; none where the placing has no area.
+bool TransformOf(int width, int height, const PixelCompositor::Placing& placing,
+                 pixman_transform_t& transform) {
   const auto [across, down, corner] = std::tuple{placing.across, placing.down, placing.corner};
-  if (IsMove({0, 0, width, height}, placing)) {
-    move = {static_cast<int>(corner.x), static_cast<int>(corner.y)};
-    return true;
-  }
   const double determinant = static_cast<double>(Cross(across, down));
   if (std::abs(determinant) < kNoArea) return false;
-  // From window pixels to texels: the texels' sizes after the inverse of the sides.
+  // The texels' sizes after the inverse of the sides.
   const double xx = width * static_cast<double>(down.y) / determinant;
   const double xy = -width * static_cast<double>(down.x) / determinant;
   const double yx = -height * static_cast<double>(across.y) / determinant;
   const double yy = height * static_cast<double>(across.x) / determinant;
   const double xShift = -(xx * corner.x + xy * corner.y);
   const double yShift = -(yx * corner.x + yy * corner.y);
-  pixman_transform_t transform{};
   pixman_transform_init_identity(&transform);
   transform.matrix[0][0] = pixman_double_to_fixed(xx);
   transform.matrix[0][1] = pixman_double_to_fixed(xy);
@@ -166,15 +168,49 @@ bool Aim(pixman_image_t* image, int width, int height, const PixelCompositor::Pl
   transform.matrix[1][0] = pixman_double_to_fixed(yx);
   transform.matrix[1][1] = pixman_double_to_fixed(yy);
   transform.matrix[1][2] = pixman_double_to_fixed(yShift);
+  return true;
+}
+
+// Points `image`, `width` by `height` texels, at the window so that its texels fall as `placing`
+// says; where it only moves them by whole pixels, gives that move instead.
+bool Aim(pixman_image_t* image, int width, int height, const PixelCompositor::Placing& placing,
+         SDL_Point& move) {
+  if (IsMove({0, 0, width, height}, placing)) {
+    move = {static_cast<int>(placing.corner.x), static_cast<int>(placing.corner.y)};
+    return true;
+  }
+  pixman_transform_t transform{};
+  if (!TransformOf(width, height, placing, transform)) return false;
   pixman_image_set_transform(image, &transform);
   pixman_image_set_filter(image, placing.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                           nullptr, 0);
   // Upright, the edges are the window's pixels and only the filter reaches past them: it reads
   // the edge texels again, as SDL's stretch does. Turned, what lies outside is clear.
-  const bool upright = across.y == 0 && down.x == 0;
+  const bool upright = placing.across.y == 0 && placing.down.x == 0;
   pixman_image_set_repeat(image, upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
   move = {0, 0};
   return true;
+}
+
+// The steps `i` from 0 for which `start + i * step`, in 16.16 fixed point, falls on one of `size`
+// texels as the nearest texel is picked (the point one unit of fixed point before it, floored):
+// from `first` up to `end`.
+void TexelSpan(int64_t start, int64_t step, int size, int64_t& first, int64_t& end) {
+  const int64_t low = 1;
+  const int64_t high = int64_t{size} << 16;
+  if (step == 0) {
+    if (start < low || start > high) end = first;
+    return;
+  }
+  const auto floorOf = [](int64_t a, int64_t b) {
+    const int64_t quotient = a / b;
+    return a % b != 0 && (a < 0) != (b < 0) ? quotient - 1 : quotient;
+  };
+  const auto ceilOf = [&](int64_t a, int64_t b) { return -floorOf(-a, b); };
+  const int64_t from = step > 0 ? ceilOf(low - start, step) : ceilOf(high - start, step);
+  const int64_t to = step > 0 ? floorOf(high - start, step) : floorOf(low - start, step);
+  first = std::max(first, from);
+  end = std::min(end, to + 1);
 }
 
 // A triangle's colour, in bytes, as a function of where it is: `start` at `origin`, and `change`
@@ -324,7 +360,7 @@ pixman_fixed_t Fixed(float value) { return pixman_double_to_fixed(value); }
 
 void PixelCompositor::ImageDeleter::operator()(pixman_image* image) const { Unref(image); }
 
-PixelCompositor::PixelCompositor() = default;
+PixelCompositor::PixelCompositor(bool ownLoops) : ownLoops_(ownLoops && pixel_loops::Available()) {}
 PixelCompositor::~PixelCompositor() = default;
 
 void PixelCompositor::Begin(SDL_Surface* target) {
@@ -396,12 +432,25 @@ void PixelCompositor::Place(const Pixels& pixels, const SDL_Rect& source, const 
       SDL_IntersectRect(&inClip, &window, &area) == SDL_FALSE) {
     return;
   }
+  const auto [r, g, b, a] = color;
+  const bool tinted = (r & g & b) != 255;
+  const bool upright = placing.across.y == 0 && placing.down.x == 0;
+  const bool moved = IsMove(source, placing);
+  pixman_op_t op = OperatorOf(blend);
+  // Unblended copies are of opaque pictures, whose opacity no one sees; turned, the corners
+  // around them are clear.
+  if (op == PIXMAN_OP_SRC && !upright) op = PIXMAN_OP_OVER;
+  if (moved && ownLoops_ && LayMoved(pixels, source, placing, area, color, op)) return;
+  if (!upright && !placing.smooth && op == PIXMAN_OP_OVER && ownLoops_) {
+    LayTurned(pixels, source, placing, area, color);
+    return;
+  }
   // A plain move reads the whole picture, made once a frame; anything else a picture of the
   // source alone, so that its edges are the source's.
   SDL_Point move{};
   Owned part{nullptr, Unref};
   pixman_image_t* picture = nullptr;
-  if (IsMove(source, placing)) {
+  if (moved) {
     picture = Whole(pixels);
     move = {static_cast<int>(placing.corner.x) - source.x,
             static_cast<int>(placing.corner.y) - source.y};
@@ -412,13 +461,6 @@ void PixelCompositor::Place(const Pixels& pixels, const SDL_Rect& source, const 
   }
   if (picture == nullptr) return;
   pixman_image_t* const onto = onto_.get();
-  const auto [r, g, b, a] = color;
-  const bool tinted = (r & g & b) != 255;
-  const bool upright = placing.across.y == 0 && placing.down.x == 0;
-  pixman_op_t op = OperatorOf(blend);
-  // Unblended copies are of opaque pictures, whose opacity no one sees; turned, the corners
-  // around them are clear.
-  if (op == PIXMAN_OP_SRC && !upright) op = PIXMAN_OP_OVER;
   if (!tinted) {
     const Owned mask =
         op != PIXMAN_OP_SRC && a != 255 ? Solid(0, 0, 0, a, false) : Owned{nullptr, Unref};
@@ -452,6 +494,94 @@ void PixelCompositor::Place(const Pixels& pixels, const SDL_Rect& source, const 
        op == PIXMAN_OP_SRC ? SDL_Color{r, g, b, 255} : color);
   pixman_image_composite32(op, tintedPicture.get(), nullptr, onto, 0, 0, 0, 0, area.x, area.y,
                            area.w, area.h);
+}
+
+Uint32* PixelCompositor::TargetRow(int y) const { return PixelRow(*target_, y); }
+
+bool PixelCompositor::LayMoved(const Pixels& pixels, const SDL_Rect& source, const Placing& placing,
+                               const SDL_Rect& area, SDL_Color color, int op) {
+  const auto [r, g, b, a] = color;
+  const bool plain = (r & g & b & a) == 255;
+  // Where each row of the area starts in the picture.
+  const int left = area.x - static_cast<int>(placing.corner.x) + source.x;
+  const int top = area.y - static_cast<int>(placing.corner.y) + source.y;
+  const auto from = [&](int row) {
+    return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels.data) +
+                                           static_cast<ptrdiff_t>(top + row) * pixels.pitch) +
+           left;
+  };
+  const auto width = static_cast<size_t>(area.w);
+  // The picture's rows lie a page's width apart, too far for the processor to see them coming.
+  const auto readAhead = [&](int row) {
+    if (row >= area.h) return;
+    const auto* line = reinterpret_cast<const char*>(from(row));
+    for (size_t byte = 0; byte < width * sizeof(Uint32); byte += kCacheLine) {
+      __builtin_prefetch(line + byte);
+    }
+  };
+  for (int row = 0; row < kRowsAhead; ++row) readAhead(row);
+  // Unblended and untinted, the rows are copied as they are; the opacity is left out.
+  if (op == PIXMAN_OP_SRC && (r & g & b) == 255) {
+    for (int row = 0; row < area.h; ++row) {
+      readAhead(row + kRowsAhead);
+      std::memcpy(TargetRow(area.y + row) + area.x, from(row), width * sizeof(Uint32));
+    }
+    return true;
+  }
+  if (op != PIXMAN_OP_OVER) return false;
+  row_.resize(width);
+  for (int row = 0; row < area.h; ++row) {
+    readAhead(row + kRowsAhead);
+    const Uint32* laid = from(row);
+    if (!plain) {
+      std::copy_n(laid, width, row_.data());
+      Tint(row_.data(), area.w, 1, 0, color);
+      laid = row_.data();
+    }
+    pixel_loops::BlendRow(TargetRow(area.y + row) + area.x, laid, area.w);
+  }
+  return true;
+}
+
+// Row by row, only the pixels that fall on the picture, each given its nearest texel as the
+// library picks it, from the middle of the pixel stepping by whole pixels along the row.
+void PixelCompositor::LayTurned(const Pixels& pixels, const SDL_Rect& source,
+                                const Placing& placing, const SDL_Rect& area, SDL_Color color) {
+  pixman_transform_t transform{};
+  if (!TransformOf(source.w, source.h, placing, transform)) return;
+  const auto [r, g, b, a] = color;
+  const bool plain = (r & g & b & a) == 255;
+  const auto* first = reinterpret_cast<const Uint8*>(pixels.data) +
+                      static_cast<ptrdiff_t>(source.y) * pixels.pitch +
+                      static_cast<ptrdiff_t>(source.x) * sizeof(Uint32);
+  const pixman_fixed_t acrossX = transform.matrix[0][0];
+  const pixman_fixed_t acrossY = transform.matrix[1][0];
+  row_.resize(static_cast<size_t>(area.w));
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    pixman_vector_t at{{pixman_int_to_fixed(area.x) + pixman_fixed_1 / 2,
+                        pixman_int_to_fixed(y) + pixman_fixed_1 / 2, pixman_fixed_1}};
+    if (pixman_transform_point_3d(&transform, &at) == 0) continue;
+    int64_t start = 0;
+    int64_t end = area.w;
+    TexelSpan(at.vector[0], acrossX, source.w, start, end);
+    TexelSpan(at.vector[1], acrossY, source.h, start, end);
+    if (start >= end) continue;
+    const int count = static_cast<int>(end - start);
+    pixman_fixed_t u = at.vector[0] + static_cast<pixman_fixed_t>(start) * acrossX;
+    pixman_fixed_t v = at.vector[1] + static_cast<pixman_fixed_t>(start) * acrossY;
+    for (Uint32& texel : std::span(row_.data(), static_cast<size_t>(count))) {
+      const int column = pixman_fixed_to_int(u - pixman_fixed_e);
+      const int line = pixman_fixed_to_int(v - pixman_fixed_e);
+      texel = column >= 0 && column < source.w && line >= 0 && line < source.h
+                  ? reinterpret_cast<const Uint32*>(first + static_cast<ptrdiff_t>(line) *
+                                                                pixels.pitch)[column]
+                  : 0;
+      u += acrossX;
+      v += acrossY;
+    }
+    if (!plain) Tint(row_.data(), count, 1, 0, color);
+    pixel_loops::BlendRow(TargetRow(y) + area.x + start, row_.data(), count);
+  }
 }
 
 void PixelCompositor::Fill(const SDL_Rect& area, const SDL_Rect& clip, SDL_Color color,

@@ -46,7 +46,9 @@ class PixelCompositor {
   // Multiplies the colours of a picture in SDL_PIXELFORMAT_ARGB8888 by their opacity.
   static void Premultiply(SDL_Surface& picture);
 
-  PixelCompositor();
+  // With `ownLoops`, its own loops lay the commonest copies where the library would, to the same
+  // pixels; they need a processor that has them.
+  explicit PixelCompositor(bool ownLoops = true);
   ~PixelCompositor();
   PixelCompositor(const PixelCompositor&) = delete;
   PixelCompositor& operator=(const PixelCompositor&) = delete;
@@ -80,12 +82,21 @@ class PixelCompositor {
 
   // The whole picture, made once a frame.
   pixman_image* Whole(const Pixels& pixels);
+  Uint32* TargetRow(int y) const;
+  // Lays a copy by whole pixels over `area` with the compositor's own loops, where they take it.
+  bool LayMoved(const Pixels& pixels, const SDL_Rect& source, const Placing& placing,
+                const SDL_Rect& area, SDL_Color color, int op);
+  // Lays a turned picture, blended, at its nearest texels over `area` with the own loops.
+  void LayTurned(const Pixels& pixels, const SDL_Rect& source, const Placing& placing,
+                 const SDL_Rect& area, SDL_Color color);
 
+  bool ownLoops_;
   SDL_Surface* target_ = nullptr;
   Image onto_;
   std::unordered_map<const Uint32*, Image> pictures_;  // by their pixels, for the frame
   std::unordered_map<SDL_Texture*, Pixels> reached_;   // for the frame; none where unreachable
   std::vector<Uint32> scratch_;                        // a tinted picture on its way to the window
+  std::vector<Uint32> row_;                            // a row of one on its way
   std::vector<SDL_Vertex> snapped_;                    // triangles' corners on whole pixels
 };
 
