@@ -294,6 +294,43 @@ TEST_F(OwnLevels, AreRefusedWithFileLineAndReason) {
   }
 }
 
+// The editor keeps nothing after the root element, so whatever stands there would be lost.
+TEST_F(OwnLevels, AreRefusedWithWhatStandsAfterTheirRoot) {
+  const std::string map = Tmx("idea Planks.\n|H =\n|####");
+  const std::string tileset = ReadFile(Path("tilesets/greenfield.tsx")).value();
+  struct Case {
+    std::string_view file;
+    std::string tail;
+    // What is told, and where, when refused.
+    const char* reason = nullptr;
+    const char* blamed = nullptr;
+  };
+  for (const auto& [file, tail, reason, blamed] : {
+           Case{kMap,
+                "\n<objectgroup id=\"9\">\n <object id=\"9\" type=\"Plonk\"/>\n</objectgroup>\n",
+                "<objectgroup> after </map>", "<objectgroup"},
+           Case{kMap, "<!-- a note -->\n\n  left over\n", "text \"left over\" after </map>",
+                "left"},
+           Case{kMap, "\n<?editor keep?>", "<?editor?> after </map>", "<?editor"},
+           Case{"tilesets/greenfield.tsx", "\n<tile id=\"0\" type=\"Spike\"/>",
+                "<tile> after </tileset>", "<tile id=\"0\" type"},
+           Case{kMap, "<!-- moved away -->\n \t\n<!---->"},
+       }) {
+    ReplaceFile(Path(kMap), file == kMap ? map + tail : map);
+    ReplaceFile(Path("tilesets/greenfield.tsx"), file == kMap ? tileset : tileset + tail);
+    if (!reason) {
+      EXPECT_THAT(CompileAll(), testing::IsEmpty()) << tail;
+      continue;
+    }
+    const std::string text = (file == kMap ? map : tileset) + tail;
+    const std::string before = text.substr(0, text.rfind(blamed));
+    const std::string place =
+        fmt::format("{}:{}: ", file, std::count(before.begin(), before.end(), '\n') + 1);
+    EXPECT_THAT(CompileAll(), testing::Contains(AllOf(HasSubstr(place), HasSubstr(reason))));
+    EXPECT_FALSE(ReadFile(output_.Path() + "/LevelRecords/203.json")) << tail;
+  }
+}
+
 TEST_F(OwnLevels, HaveTheirSketchesRefusedByLine) {
   for (const auto& [line, reason] : {std::pair{"| ? ", "stands for nothing"},
                                      {"|/\n| ", "needs ground"},

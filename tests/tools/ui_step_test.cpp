@@ -63,6 +63,21 @@ TEST_F(UiStep, RefusesAFaultWithItsFileLineAndReason) {
   }
 }
 
+// Whatever stands after a component's root element would be lost without a word.
+TEST_F(UiStep, RefusesAnythingButCommentsAfterAComponent) {
+  for (const auto& [tail, fault] :
+       {std::pair{"\n<!-- kept aside -->\n  \n", ""},
+        {"\n<label name=\"late\"/>", "Frame.xml:2: <label> after </panel>"},
+        {"<!-- a -->\n\n  late words\n", "Frame.xml:3: text after </panel>"}}) {
+    Write("Frame.xml", std::string("<panel><label name=\"title\"/></panel>") + tail);
+    if (std::string_view(fault).empty()) {
+      EXPECT_THAT(Failures(), IsEmpty());
+    } else {
+      EXPECT_THAT(Failures(), ElementsAre(HasSubstr(fault))) << tail;
+    }
+  }
+}
+
 TEST_F(UiStep, AnHeirGetsInheritedMembersAndABaseForItsLogic) {
   Write("Buy.xml", R"(<button id="b" extends="Base" logic="ui/buy.h">
                         <set of="_title" font="40"/><label name="price" before="_title"/>

@@ -85,11 +85,28 @@ Element ReadElement(const std::filesystem::path& file) {
   const std::string text = buffer.str();
 
   pugi::xml_document document;
-  const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+  // As a fragment, so that what stands beside the root is kept to be refused rather than dropped.
+  const pugi::xml_parse_result result =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment);
   if (!result) {
     throw SourceError(file, LineAt(text, result.offset), result.description());
   }
-  return Convert(document.document_element(), file.string(), text);
+  const pugi::xml_node root = document.document_element();
+  if (!root) throw SourceError(file, 1, "holds no element");
+  for (const pugi::xml_node stray : document.children()) {
+    if (stray == root) continue;
+    const bool isElement = stray.type() == pugi::node_element;
+    // Text is told on its own line, not on that of the white space before it.
+    const size_t at =
+        isElement ? static_cast<size_t>(stray.offset_debug())
+                  : text.find_first_not_of(" \t\r\n", static_cast<size_t>(stray.offset_debug()));
+    const std::string found = isElement ? fmt::format("<{}>", stray.name()) : "text";
+    throw SourceError(file, LineAt(text, static_cast<std::ptrdiff_t>(std::min(at, text.size()))),
+                      stray.offset_debug() > root.offset_debug()
+                          ? fmt::format("{} after </{}>", found, root.name())
+                          : fmt::format("{} before <{}>", found, root.name()));
+  }
+  return Convert(root, file.string(), text);
 }
 
 std::string ToXml(const Element& root) {

@@ -16,6 +16,22 @@ using pugi::xml_node;
 
 // The bits above this one say how a tile is flipped.
 constexpr std::int64_t kLargestGid = 0x0fffffff;
+// How much of stray text an error quotes.
+constexpr size_t kQuoted = 40;
+
+// How a node outside the root element is named in an error.
+std::string Stray(xml_node node) {
+  switch (node.type()) {
+    case pugi::node_element: return fmt::format("<{}>", node.name());
+    case pugi::node_doctype: return "<!DOCTYPE>";
+    case pugi::node_pi:
+    case pugi::node_declaration: return fmt::format("<?{}?>", node.name());
+    default: {
+      const std::string_view value = Trim(node.value());
+      return fmt::format("text \"{}\"", value.substr(0, std::min(value.find('\n'), kQuoted)));
+    }
+  }
+}
 
 // A parsed file that can point at its own lines.
 class Document {
@@ -25,9 +41,15 @@ class Document {
     for (auto at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
       lineEnds_.push_back(static_cast<std::ptrdiff_t>(at));
     }
-    const pugi::xml_parse_result result = xml_.load_buffer(text.data(), text.size());
+    // As a fragment, so that text outside the root is kept to be refused rather than dropped.
+    const unsigned options = pugi::parse_default | pugi::parse_fragment | pugi::parse_pi |
+                             pugi::parse_declaration | pugi::parse_doctype;
+    const pugi::xml_parse_result result = xml_.load_buffer(text.data(), text.size(), options);
     if (!result) throw ContentError(Where(result.offset), result.description());
-    if (!xml_.child(rootName)) throw ContentError(start_, fmt::format("expected <{}>", rootName));
+    if (Root().name() != std::string_view(rootName)) {
+      throw ContentError(start_, fmt::format("expected <{}>", rootName));
+    }
+    RefuseAllButRoot(text, rootName);
   }
 
   xml_node Root() const { return xml_.document_element(); }
@@ -55,6 +77,27 @@ class Document {
   }
 
  private:
+  // Whatever stands beside the root element would be lost without a word, so only comments and
+  // white space may; before it, also the declaration, the document type and instructions.
+  void RefuseAllButRoot(std::string_view text, const char* rootName) const {
+    const xml_node root = Root();
+    bool afterRoot = false;
+    for (const xml_node node : xml_.children()) {
+      const bool isText = node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+      if (node == root) afterRoot = true;
+      if (node == root || (!afterRoot && !isText)) continue;
+      std::ptrdiff_t at = node.offset_debug();
+      // The text's own line, not that of the white space before it.
+      if (isText) {
+        const size_t first = text.find_first_not_of(" \t\r\n", static_cast<size_t>(at));
+        at = static_cast<std::ptrdiff_t>(std::min(first, text.size()));
+      }
+      throw ContentError(Where(at), afterRoot
+                                        ? fmt::format("{} after </{}>", Stray(node), rootName)
+                                        : fmt::format("{} before <{}>", Stray(node), rootName));
+    }
+  }
+
   Origin Where(std::ptrdiff_t offset) const {
     const auto end = std::lower_bound(lineEnds_.begin(), lineEnds_.end(), offset);
     return {start_.file, static_cast<int>(end - lineEnds_.begin()) + 1};
