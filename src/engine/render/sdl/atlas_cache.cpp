@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <span>
@@ -57,13 +58,24 @@ AtlasCache::AtlasCache(SDL_Renderer* renderer, size_t budgetBytes, bool premulti
 #endif
 }
 
-const AtlasCache::Page& AtlasCache::Get(const std::string& page, int density, bool greyed,
-                                        bool asItIs) {
+const AtlasCache::Page& AtlasCache::Get(const std::string& page, int density, bool asItIs) {
   const bool premultiplied = premultiplied_ && !asItIs;
-  Page& entry = pages_[page].at((density - 1) * 2 + (greyed ? 1 : 0) + (premultiplied ? 4 : 0));
+  Page& entry = pages_[page].at((density - 1) + (premultiplied ? 2 : 0));
   if (!entry.texture) {
-    entry = Load(page + "@" + std::to_string(density) + ".png", greyed, premultiplied);
+    entry = Load(page + "@" + std::to_string(density) + ".png", nullptr, premultiplied);
   }
+  entry.lastFrame = frame_;
+  return entry;
+}
+
+const AtlasCache::Page& AtlasCache::GetGreyed(const std::string& page, int density,
+                                              const SDL_Rect& part, bool asItIs) {
+  const bool premultiplied = premultiplied_ && !asItIs;
+  const std::string file = page + "@" + std::to_string(density) + ".png";
+  Page& entry =
+      greyed_[file + (premultiplied ? "*" : "") + " " + std::to_string(part.x) + " " +
+              std::to_string(part.y) + " " + std::to_string(part.w) + " " + std::to_string(part.h)];
+  if (!entry.texture) entry = Load(file, &part, premultiplied);
   entry.lastFrame = frame_;
   return entry;
 }
@@ -80,45 +92,64 @@ void AtlasCache::EndFrame() {
 
 void AtlasCache::Clear() {
   pages_.clear();
+  greyed_.clear();
   foreseen_.clear();
   usedBytes_ = 0;
   dropped_ = true;
 }
 
 void AtlasCache::Foresee(const std::string& page, int density) {
-  const Page& entry = pages_[page].at((density - 1) * 2 + (premultiplied_ ? 4 : 0));
+  const Page& entry = pages_[page].at((density - 1) + (premultiplied_ ? 2 : 0));
   const std::string file = page + "@" + std::to_string(density) + ".png";
   if (entry.texture || foreseen_.contains(file)) return;
   // The decoder's first use sets it up, which is not for two threads at once.
   IMG_Init(IMG_INIT_PNG);
   foreseen_.emplace(
-      file, std::async(std::launch::async, &AtlasCache::Decode, file, false, premultiplied_));
+      file, std::async(std::launch::async, &AtlasCache::Decode, file, nullptr, premultiplied_));
 }
 
-AtlasCache::Picture AtlasCache::Decode(const std::string& file, bool greyed, bool premultiplied) {
-  Picture picture{.pixels = Own(IMG_Load(file.c_str()), "cannot load the atlas page " + file)};
+AtlasCache::Picture AtlasCache::Decode(const std::string& file, const SDL_Rect* part,
+                                       bool premultiplied) {
+  const std::string failure = "cannot load the atlas page " + file;
+  Picture picture{.pixels = Own(IMG_Load(file.c_str()), failure)};
   SDL_Surface& pixels = *picture.pixels;
   // Converted in place: a backdrop's page is too large to hold a third time.
   SDL_ConvertPixels(pixels.w, pixels.h, pixels.format->format, pixels.pixels, pixels.pitch,
                     SDL_PIXELFORMAT_ARGB8888, pixels.pixels, pixels.pitch);
-  if (greyed) TurnGrey(pixels);
-  picture.opacity = PageOpacity(pixels);
-  if (premultiplied) PixelCompositor::Premultiply(pixels);
+  if (part != nullptr) {
+    const SDL_Rect whole{0, 0, pixels.w, pixels.h};
+    SDL_Rect kept{};
+    if (SDL_IntersectRect(part, &whole, &kept) == SDL_FALSE) kept = {};
+    // A part outside the page is a single clear texel.
+    auto cut = Own(SDL_CreateRGBSurfaceWithFormat(0, std::max(kept.w, 1), std::max(kept.h, 1), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888),
+                   failure);
+    for (int y = 0; y < kept.h; ++y) {
+      std::copy_n(PixelRow(pixels, kept.y + y) + kept.x, kept.w, PixelRow(*cut, y));
+    }
+    picture.pixels = std::move(cut);
+    picture.origin = {kept.x, kept.y};
+    TurnGrey(*picture.pixels);
+  }
+  picture.opacity = PageOpacity(*picture.pixels);
+  if (premultiplied) PixelCompositor::Premultiply(*picture.pixels);
   return picture;
 }
 
-AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed, bool premultiplied) {
+AtlasCache::Page AtlasCache::Load(const std::string& file, const SDL_Rect* part,
+                                  bool premultiplied) {
   const std::string failure = "cannot load the atlas page " + file;
-  // The decoded picture and the texture made from it are held at once for a moment.
-  MakeRoomFor(2 * DecodedBytes(file));
+  // The decoded picture and the texture made from it are held at once for a moment; a part's
+  // texture is small beside its page.
+  MakeRoomFor((part == nullptr ? 2 : 1) * DecodedBytes(file));
   Picture decoded;
   const auto ahead = foreseen_.find(file);
-  if (ahead != foreseen_.end() && !greyed && premultiplied == premultiplied_) {
+  if (ahead != foreseen_.end() && part == nullptr && premultiplied == premultiplied_) {
     auto pending = std::move(ahead->second);
     foreseen_.erase(ahead);
     decoded = pending.get();
   } else {
-    decoded = Decode(file, greyed, premultiplied);
+    decoded = Decode(file, part, premultiplied);
   }
   const SdlPtr<SDL_Surface> picture = std::move(decoded.pixels);
 
@@ -126,6 +157,7 @@ AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed, bool pre
   page.width = picture->w;
   page.height = picture->h;
   page.opacity = std::move(decoded.opacity);
+  page.origin = decoded.origin;
   MakeRoomFor(page.Bytes());
   page.texture =
       Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -141,13 +173,13 @@ AtlasCache::Page AtlasCache::Load(const std::string& file, bool greyed, bool pre
 void AtlasCache::MakeRoomFor(size_t bytes) {
   while (usedBytes_ + bytes > budgetBytes_) {
     Page* oldest = nullptr;
-    for (auto& [name, variants] : pages_) {
-      for (Page& page : variants) {
-        const bool onScreen = page.lastFrame + 1 >= frame_;
-        if (!page.texture || onScreen) continue;
-        if (oldest == nullptr || page.lastFrame < oldest->lastFrame) oldest = &page;
-      }
-    }
+    const auto consider = [&](Page& page) {
+      const bool onScreen = page.lastFrame + 1 >= frame_;
+      if (!page.texture || onScreen) return;
+      if (oldest == nullptr || page.lastFrame < oldest->lastFrame) oldest = &page;
+    };
+    for (auto& [name, variants] : pages_) std::ranges::for_each(variants, consider);
+    for (auto& [name, page] : greyed_) consider(page);
     if (oldest == nullptr) return;
     usedBytes_ -= oldest->Bytes();
     *oldest = {};

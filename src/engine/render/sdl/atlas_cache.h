@@ -22,6 +22,8 @@ class AtlasCache {
     int height = 0;
     PageOpacity opacity;
     uint64_t lastFrame = 0;
+    // The texel of the whole page at the texture's top left corner, where it holds a part only.
+    SDL_Point origin{};
 
     size_t Bytes() const { return sizeof(Uint32) * width * height; }
   };
@@ -32,7 +34,11 @@ class AtlasCache {
 
   // `density` is 1 or 2 texels to a design pixel. `asItIs` asks for the colours as they are, where
   // the pages are premultiplied.
-  const Page& Get(const std::string& page, int density, bool greyed, bool asItIs = false);
+  const Page& Get(const std::string& page, int density, bool asItIs = false);
+  // A greyed copy of the texels `part` of a page, which is no more than what is drawn greyed:
+  // greying whole pages would hold a second copy of each.
+  const Page& GetGreyed(const std::string& page, int density, const SDL_Rect& part,
+                        bool asItIs = false);
   // Starts decoding a page that is soon to be drawn on a thread of its own, so that its first
   // draw only makes the texture.
   void Foresee(const std::string& page, int density);
@@ -44,10 +50,12 @@ class AtlasCache {
   struct Picture {
     SdlPtr<SDL_Surface> pixels;
     PageOpacity opacity;
+    SDL_Point origin{};
   };
 
-  static Picture Decode(const std::string& file, bool greyed, bool premultiplied);
-  Page Load(const std::string& file, bool greyed, bool premultiplied);
+  // The whole page, or greyed, only the texels `part` of it.
+  static Picture Decode(const std::string& file, const SDL_Rect* part, bool premultiplied);
+  Page Load(const std::string& file, const SDL_Rect* part, bool premultiplied);
   void MakeRoomFor(size_t bytes);
 
   SDL_Renderer* renderer_;
@@ -56,8 +64,10 @@ class AtlasCache {
   size_t usedBytes_ = 0;
   uint64_t frame_ = 0;
   bool dropped_ = false;  // in this frame
-  // by density, greying, and whether premultiplied where the pages are
-  std::unordered_map<std::string, std::array<Page, 8>> pages_;
+  // by density, and whether premultiplied where the pages are
+  std::unordered_map<std::string, std::array<Page, 4>> pages_;
+  // by page, density, whether premultiplied and the part's place
+  std::unordered_map<std::string, Page> greyed_;
   // by file, of the plain variant
   std::unordered_map<std::string, std::future<Picture>> foreseen_;
 };

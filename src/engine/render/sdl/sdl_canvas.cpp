@@ -20,6 +20,9 @@ constexpr size_t kHardwareTextureBudget = 96 << 20;
 constexpr float kDenseAboveOnWholePixels = 1.05f;
 constexpr float kDenseAbove = 0.7f;
 
+// Design pixels of the clear gap that an atlas page leaves around each sprite.
+constexpr float kSpriteGap = 2;
+
 // Window pixels from which sparing a sprite the blending is worth a batch of its own.
 constexpr float kLargeArea = 8192;
 
@@ -148,9 +151,9 @@ void SdlCanvas::DrawPart(const Sprite& sprite, const Rect& source, const Rect& a
   quad.texture = page.texture.get();
   quad.opacity = &page.opacity;
   quad.textureSize = {static_cast<float>(page.width), static_cast<float>(page.height)};
-  quad.source = {(sprite.placeInPage.x + source.x) * texels,
-                 (sprite.placeInPage.y + source.y) * texels, source.width * texels,
-                 source.height * texels};
+  quad.source = {(sprite.placeInPage.x + source.x) * texels - static_cast<float>(page.origin.x),
+                 (sprite.placeInPage.y + source.y) * texels - static_cast<float>(page.origin.y),
+                 source.width * texels, source.height * texels};
   quad.color = Shade({1, 1, 1, 1}, paint);
   quad.blend = BlendOf(paint);
 
@@ -193,8 +196,11 @@ void SdlCanvas::DrawMesh(const Sprite* sprite, std::span<const MeshVertex> verti
     const float width = static_cast<float>(page.width) / static_cast<float>(density);
     const float height = static_cast<float>(page.height) / static_cast<float>(density);
     const float inset = sprite->abuts ? 0.5f / static_cast<float>(density) : 0;
+    const Vec2 place = sprite->placeInPage -
+                       Vec2{static_cast<float>(page.origin.x), static_cast<float>(page.origin.y)} /
+                           static_cast<float>(density);
     texture = page.texture.get();
-    uv = {(sprite->placeInPage.x + inset) / width, (sprite->placeInPage.y + inset) / height,
+    uv = {(place.x + inset) / width, (place.y + inset) / height,
           (sprite->size.x - 2 * inset) / width, (sprite->size.y - 2 * inset) / height};
   }
   queue_.Triangles(texture, BlendOf(paint), SDL_ScaleModeLinear);
@@ -293,7 +299,15 @@ bool SdlCanvas::Shows(const Rect& pixels) const {
 
 const AtlasCache::Page& SdlCanvas::PageOf(const Sprite& sprite, int density, const Paint& paint,
                                           bool asItIs) {
-  return atlases_.Get(sprite.page, density, paint.greyed, asItIs);
+  if (!paint.greyed) return atlases_.Get(sprite.page, density, asItIs);
+  // The sprite with the clear gap around it, which what reaches past its edges reads.
+  const auto texel = [density](float pixels) {
+    return static_cast<int>(std::lrint(pixels * static_cast<float>(density)));
+  };
+  const SDL_Rect part{texel(sprite.placeInPage.x - kSpriteGap),
+                      texel(sprite.placeInPage.y - kSpriteGap),
+                      texel(sprite.size.x + 2 * kSpriteGap), texel(sprite.size.y + 2 * kSpriteGap)};
+  return atlases_.GetGreyed(sprite.page, density, part, asItIs);
 }
 
 void SdlCanvas::Foresee(const std::string& page) {
