@@ -9,10 +9,12 @@
 #include <array>
 #include <fstream>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/render/canvas.h"
 #include "engine/render/sdl/pixel_compositor.h"
+#include "engine/render/sdl/png_bands.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,9 @@ size_t DecodedBytes(const std::string& file) {
 // threshold each goes back to the system as it is freed.
 constexpr int kOwnMappingFrom = 1 << 20;
 #endif
+
+// Rows of a page read at a time into its texture.
+constexpr int kBandRows = 64;
 
 }  // namespace
 
@@ -139,12 +144,50 @@ AtlasCache::Picture AtlasCache::Decode(const std::string& file, const SDL_Rect* 
 AtlasCache::Page AtlasCache::Load(const std::string& file, const SDL_Rect* part,
                                   bool premultiplied) {
   const std::string failure = "cannot load the atlas page " + file;
+  Page page;
+  const auto makeTexture = [&](int width, int height) {
+    page.width = width;
+    page.height = height;
+    MakeRoomFor(page.Bytes());
+    page.texture = Own(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                          premultiplied ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                          width, height),
+        failure);
+    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+    usedBytes_ += page.Bytes();
+  };
+  const auto ahead = foreseen_.find(file);
+  const bool foreseen =
+      ahead != foreseen_.end() && part == nullptr && premultiplied == premultiplied_;
+
+  if (part == nullptr && !foreseen) {
+    // Read into the texture a band at a time, without the whole picture beside it.
+    const BandsRead read = ReadPngBands(
+        file, kBandRows,
+        [&](int width, int height) {
+          makeTexture(width, height);
+          page.opacity = PageOpacity(width);
+        },
+        [&](SDL_Surface& band, int top) {
+          page.opacity.Add(band);
+          if (premultiplied) PixelCompositor::Premultiply(band);
+          const SDL_Rect rows{0, top, band.w, band.h};
+          SDL_UpdateTexture(page.texture.get(), &rows, band.pixels, band.pitch);
+        });
+    if (read == BandsRead::Broken) throw std::runtime_error(failure + ": a broken picture");
+    if (read == BandsRead::Whole) return page;
+    if (page.texture) {
+      usedBytes_ -= page.Bytes();
+      page = {};
+    }
+  }
+
   // The decoded picture and the texture made from it are held at once for a moment; a part's
   // texture is small beside its page.
   MakeRoomFor((part == nullptr ? 2 : 1) * DecodedBytes(file));
   Picture decoded;
-  const auto ahead = foreseen_.find(file);
-  if (ahead != foreseen_.end() && part == nullptr && premultiplied == premultiplied_) {
+  if (foreseen) {
     auto pending = std::move(ahead->second);
     foreseen_.erase(ahead);
     decoded = pending.get();
@@ -152,21 +195,10 @@ AtlasCache::Page AtlasCache::Load(const std::string& file, const SDL_Rect* part,
     decoded = Decode(file, part, premultiplied);
   }
   const SdlPtr<SDL_Surface> picture = std::move(decoded.pixels);
-
-  Page page;
-  page.width = picture->w;
-  page.height = picture->h;
+  makeTexture(picture->w, picture->h);
+  SDL_UpdateTexture(page.texture.get(), nullptr, picture->pixels, picture->pitch);
   page.opacity = std::move(decoded.opacity);
   page.origin = decoded.origin;
-  MakeRoomFor(page.Bytes());
-  page.texture =
-      Own(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                            premultiplied ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                            page.width, page.height),
-          failure);
-  SDL_UpdateTexture(page.texture.get(), nullptr, picture->pixels, picture->pitch);
-  SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
-  usedBytes_ += page.Bytes();
   return page;
 }
 

@@ -12,9 +12,15 @@ constexpr int kColumn = 64;  // texels
 
 }  // namespace
 
-PageOpacity::PageOpacity(const SDL_Surface& picture)
-    : columns_((picture.w + kColumn - 1) / kColumn), height_(picture.h) {
-  rows_.reserve(static_cast<size_t>(columns_) * height_);
+PageOpacity::PageOpacity(const SDL_Surface& picture) : PageOpacity(picture.w) {
+  rows_.reserve(static_cast<size_t>(columns_) * picture.h);
+  Add(picture);
+}
+
+PageOpacity::PageOpacity(int width) : columns_((width + kColumn - 1) / kColumn) {}
+
+void PageOpacity::Add(const SDL_Surface& picture) {
+  height_ += picture.h;
   for (int y = 0; y < picture.h; ++y) {
     const std::span<const Uint32> row(PixelRow(picture, y), static_cast<size_t>(picture.w));
     for (int column = 0; column < columns_; ++column) {

@@ -20,6 +20,9 @@ class PageOpacity {
   PageOpacity() = default;
   // Of a picture in SDL_PIXELFORMAT_ARGB8888.
   explicit PageOpacity(const SDL_Surface& picture);
+  // Of a picture `width` texels wide, whose rows are then added band by band, top down.
+  explicit PageOpacity(int width);
+  void Add(const SDL_Surface& band);
 
   // The parts of `source` that are not clear: column by column, the rows from the first that
   // shows down to its opaque foot, then the foot.
