@@ -107,9 +107,21 @@ TEST_P(EitherRenderer, ClipsAndGreysAndDrawsTextOfBothFontsWithinItsMeasure) {
               canvas.PopClip();
               canvas.PopClip();
               canvas.DrawText(text, {100, 100}, style, {}, {});
+              // Greyed as triangles too, from a sprite that is not the first of its page.
+              const Sprite& framed = *RequireAsset<Sprite>("test/blocks/framed");
+              canvas.DrawFilled(framed, {100, 500, 200, 100}, FillMethod::Clockwise, 0.99f, {},
+                                {.greyed = true});
+              canvas.DrawStretched(framed, {400, 500, 200, 100}, {}, {.greyed = true});
             }});
   picture.Take(GetParam());
   EXPECT_EQ(picture.At({-0.5f, -0.3f}), "444");
+  const Snapshot& shot = picture.snapshot;
+  for (const int x : {110, 125, 200}) {
+    const Color fan = shot.At(x, 550);
+    EXPECT_TRUE(fan.r == fan.g && fan.g == fan.b) << x;
+    EXPECT_NEAR(fan.r, shot.At(x + 300, 550).r, 0.02f) << x;
+  }
+  EXPECT_GT(std::abs(shot.At(110, 550).r - shot.At(200, 550).r), 0.05f);
   EXPECT_EQ(picture.At({0.5f, -0.3f}), "000");
   EXPECT_EQ(picture.At({-0.5f, 0.3f}), "000");
 
