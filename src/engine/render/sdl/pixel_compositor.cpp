@@ -53,6 +53,19 @@ pixman_op_t OperatorOf(SDL_BlendMode blend) {
   }
 }
 
+// Window pixels of `area` that lie within `clip` and the target; none when there are none.
+std::optional<SDL_Rect> Shown(const SDL_Rect& area, const SDL_Rect& clip,
+                              const SDL_Surface& target) {
+  const SDL_Rect window{0, 0, target.w, target.h};
+  SDL_Rect inClip{};
+  SDL_Rect shown{};
+  if (SDL_IntersectRect(&area, &clip, &inClip) == SDL_FALSE ||
+      SDL_IntersectRect(&inClip, &window, &shown) == SDL_FALSE) {
+    return std::nullopt;
+  }
+  return shown;
+}
+
 // Window pixels that the placing may touch.
 SDL_Rect Reach(const PixelCompositor::Placing& placing) {
   const Vec2 far = placing.corner + placing.across + placing.down;
@@ -424,14 +437,9 @@ void PixelCompositor::Premultiply(SDL_Surface& picture) {
 void PixelCompositor::Place(const Pixels& pixels, const SDL_Rect& source, const Placing& placing,
                             const SDL_Rect& clip, SDL_Color color, SDL_BlendMode blend) {
   if (target_ == nullptr || source.w <= 0 || source.h <= 0) return;
-  const SDL_Rect window{0, 0, target_->w, target_->h};
-  const SDL_Rect reach = Reach(placing);
-  SDL_Rect inClip{};
-  SDL_Rect area{};
-  if (SDL_IntersectRect(&reach, &clip, &inClip) == SDL_FALSE ||
-      SDL_IntersectRect(&inClip, &window, &area) == SDL_FALSE) {
-    return;
-  }
+  const std::optional<SDL_Rect> shown = Shown(Reach(placing), clip, *target_);
+  if (!shown) return;
+  const SDL_Rect area = *shown;
   const auto [r, g, b, a] = color;
   const bool tinted = (r & g & b) != 255;
   const bool upright = placing.across.y == 0 && placing.down.x == 0;
@@ -587,20 +595,15 @@ void PixelCompositor::LayTurned(const Pixels& pixels, const SDL_Rect& source,
 void PixelCompositor::Fill(const SDL_Rect& area, const SDL_Rect& clip, SDL_Color color,
                            SDL_BlendMode blend) {
   if (target_ == nullptr) return;
-  const SDL_Rect window{0, 0, target_->w, target_->h};
-  SDL_Rect inClip{};
-  SDL_Rect shown{};
-  if (SDL_IntersectRect(&area, &clip, &inClip) == SDL_FALSE ||
-      SDL_IntersectRect(&inClip, &window, &shown) == SDL_FALSE) {
-    return;
-  }
+  const std::optional<SDL_Rect> shown = Shown(area, clip, *target_);
+  if (!shown) return;
   // Unblended, SDL writes the colour as it is.
   const auto [r, g, b, a] = color;
   const Owned paint = blend == SDL_BLENDMODE_NONE
                           ? Solid(r, g, b, 255, false)
                           : Solid(Faded(r, a), Faded(g, a), Faded(b, a), a, false);
   pixman_image_composite32(OperatorOf(blend), paint.get(), nullptr, onto_.get(), 0, 0, 0, 0,
-                           shown.x, shown.y, shown.w, shown.h);
+                           shown->x, shown->y, shown->w, shown->h);
 }
 
 bool PixelCompositor::FillTriangles(std::span<const SDL_Vertex> vertices,
