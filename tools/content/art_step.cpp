@@ -16,7 +16,7 @@ using engine::Value;
 using engine::Vec2;
 
 // Change it with anything that changes the pages or the index.
-constexpr std::string_view kRecipe = "atlas 1";
+constexpr std::string_view kRecipe = "atlas 2";
 
 Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 

@@ -7,7 +7,9 @@ namespace content {
 namespace {
 
 constexpr int kGap = 2;
-constexpr int kPageSide = 1024;
+// A screen draws a few sprites of most pages, and a page is in memory whole while any of them
+// shows: on pages of 1024 a level at 1280x720 kept 55 to 63 MiB of pages for 14 MiB of sprites.
+constexpr int kPageSide = 512;
 constexpr int kLargeArea = 400 * 400;
 
 bool IsLarge(const PixelBox& size) {

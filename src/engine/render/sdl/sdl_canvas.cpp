@@ -12,9 +12,9 @@ namespace {
 
 constexpr size_t kSoftwareTextureBudget = 36 << 20;
 // Processor-drawn OpenGL holds the textures in the process's memory. A level at 1280x720 draws from
-// 55 to 63 MiB of pages at once, the window over its end included, so that what the title and the
+// 30 to 40 MiB of pages at once, the window over its end included, so that what the title and the
 // lobby left, and pages gone from view, go as the level's own pages are read.
-constexpr size_t kHardwareTextureBudget = 64 << 20;
+constexpr size_t kHardwareTextureBudget = 40 << 20;
 
 // Window pixels to a design pixel above which the dense pages are used. What may lie between
 // pixels needs them sooner to stay sharp.
