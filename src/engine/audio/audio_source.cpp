@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/audio/voice.h"
 #include "engine/scene/fields.h"
@@ -23,7 +24,12 @@ void AudioSource::Play() {
   const bool resumes = paused_;
   SetPaused(false);
   if (resumes) return;
-  std::erase_if(sounds_, [](const Sound& sound) { return !sound.oneShot; });
+  // What played is let go only once the new clip sounds, so that the mixer never fades the one
+  // out before the other has begun to fade in: that would leave a dip between them.
+  const auto playing = std::ranges::partition(sounds_, &Sound::oneShot);
+  std::vector<Sound> letGo(std::make_move_iterator(playing.begin()),
+                           std::make_move_iterator(playing.end()));
+  sounds_.erase(playing.begin(), playing.end());
   if (clip) Start(*clip, 1, 1, false);
 }
 
