@@ -88,6 +88,10 @@ const AtlasCache::Page& AtlasCache::GetGreyed(const std::string& page, int densi
 
 void AtlasCache::EndFrame() {
   ++frame_;
+  const auto late = [this](const auto& ahead) {
+    return ahead.second.frame + kForeseenFrames < frame_;
+  };
+  if (std::erase_if(foreseen_, late) > 0) dropped_ = true;
 #ifdef __GLIBC__
   // A page's pixels lie in the heap, on the software renderer at least, and the allocator keeps
   // what is freed there for later, mostly in holes that it never hands back. Once pages have been
@@ -110,8 +114,9 @@ void AtlasCache::Foresee(const std::string& page, int density) {
   if (entry.texture || foreseen_.contains(file)) return;
   // The decoder's first use sets it up, which is not for two threads at once.
   IMG_Init(IMG_INIT_PNG);
-  foreseen_.emplace(
-      file, std::async(std::launch::async, &AtlasCache::Decode, file, nullptr, premultiplied_));
+  foreseen_.emplace(file, Foreseen{std::async(std::launch::async, &AtlasCache::Decode, file,
+                                              nullptr, premultiplied_),
+                                   frame_});
 }
 
 AtlasCache::Picture AtlasCache::Decode(const std::string& file, const SDL_Rect* part,
@@ -189,7 +194,7 @@ AtlasCache::Page AtlasCache::Load(const std::string& file, const SDL_Rect* part,
   MakeRoomFor((part == nullptr ? 2 : 1) * DecodedBytes(file));
   Picture decoded;
   if (foreseen) {
-    auto pending = std::move(ahead->second);
+    auto pending = std::move(ahead->second.picture);
     foreseen_.erase(ahead);
     decoded = pending.get();
   } else {

@@ -16,6 +16,10 @@ namespace engine {
 // those dropped goes back to the system at the frame's end.
 class AtlasCache {
  public:
+  // Frames for which a page read ahead waits to be drawn: a window foresees the pages of its
+  // art files, of which it may never show some.
+  static constexpr uint64_t kForeseenFrames = 300;
+
   struct Page {
     SdlPtr<SDL_Texture> texture;
     int width = 0;
@@ -40,7 +44,7 @@ class AtlasCache {
   const Page& GetGreyed(const std::string& page, int density, const SDL_Rect& part,
                         bool asItIs = false);
   // Starts decoding a page that is soon to be drawn on a thread of its own, so that its first
-  // draw only makes the texture.
+  // draw only makes the texture. A page not drawn within kForeseenFrames is let go again.
   void Foresee(const std::string& page, int density);
   void EndFrame();
   void Clear();
@@ -51,6 +55,10 @@ class AtlasCache {
     SdlPtr<SDL_Surface> pixels;
     PageOpacity opacity;
     SDL_Point origin{};
+  };
+  struct Foreseen {
+    std::future<Picture> picture;
+    uint64_t frame = 0;  // when it was asked for
   };
 
   // The whole page, or greyed, only the texels `part` of it.
@@ -69,7 +77,7 @@ class AtlasCache {
   // by page, density, whether premultiplied and the part's place
   std::unordered_map<std::string, Page> greyed_;
   // by file, of the plain variant
-  std::unordered_map<std::string, std::future<Picture>> foreseen_;
+  std::unordered_map<std::string, Foreseen> foreseen_;
 };
 
 }  // namespace engine
