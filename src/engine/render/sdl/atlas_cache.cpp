@@ -47,8 +47,8 @@ size_t DecodedBytes(const std::string& file) {
 // drawn by the processor its texture too, is a large block that comes and goes as the pages in
 // use change. By default the allocator raises this to the size of each such block freed, and so
 // keeps the later ones in its heap, whose memory mostly stays with the process; with a fixed
-// threshold each goes back to the system as it is freed. Most pages at one texel a pixel are
-// just under 1 MiB, and kept in the heap they left it 15 MiB larger by a level's end.
+// threshold each goes back to the system as it is freed. Pages at one texel a pixel are mostly
+// under 1 MiB, and kept in the heap they left it 15 MiB larger at a level's peak.
 constexpr int kOwnMappingFrom = 256 << 10;
 #endif
 
